@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class Scene;
+namespace di {
+class Container;
+}
+
+// A template builds a fresh hierarchy under `parent` and returns its root. "Spawning a copy" of a
+// template is calling it through Scene::Instantiate, so every component in it is awoken together.
+using Template = std::function<GameObject*(Scene&, Transform* parent)>;
+
+// Per-scene engine service (physics world, screen event system). Created on first use.
+class SceneSystem {
+public:
+    virtual ~SceneSystem() = default;
+    virtual void FixedStep(float /*dt*/) {}
+    virtual void BeforeUpdate() {}
+};
+
+// Owns the objects of one loaded scene and drives their components through the frame phases.
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();  // destroys every object now: OnDisable, then OnDestroy
+
+    const std::string& name() const { return _name; }
+    Engine& engine() const { return *_engine; }
+
+    // Configuration assets handed to every component before its Awake.
+    void SetContainer(const di::Container* container) { _container = container; }
+    const di::Container* container() const { return _container; }
+
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // Builds a template; its components are injected and awoken after the whole hierarchy exists.
+    GameObject* Instantiate(const Template& tmpl, Transform* parent = nullptr);
+
+    // While a batch is open, new components wait for Awake until the outermost batch closes.
+    void BeginBatch() { ++_batchDepth; }
+    void EndBatch();
+
+    // Deferred to the end of the frame (the object keeps running until then).
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Immediate, for tearing down; never call this from inside a component's own hook.
+    void DestroyImmediate(GameObject& object);
+
+    // Moves a root object (and its subtree) into `target`, as objects that survive a scene change.
+    void MoveToScene(GameObject& root, Scene& target);
+
+    GameObject* Find(const std::string& name) const;  // first active object with that name
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindObjectsWithTag(const std::string& tag) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : _components)
+            if (c && !c->_destroyRequested)
+                if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy()))
+                    out.push_back(t);
+        return out;
+    }
+    std::vector<GameObject*> roots() const;
+    std::size_t objectCount() const { return _objects.size(); }
+
+    template <class T>
+    T& System() {
+        auto it = _systems.find(typeid(T));
+        if (it != _systems.end()) return static_cast<T&>(*it->second);
+        auto created = std::make_unique<T>(*this);
+        T& ref = *created;
+        _systemOrder.push_back(created.get());
+        _systems.emplace(typeid(T), std::move(created));
+        return ref;
+    }
+    template <class T>
+    T* FindSystem() const {
+        auto it = _systems.find(typeid(T));
+        return it == _systems.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // Frame phases, called by Engine in the order documented there.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunSystemsFixedStep(float dt);
+    void RunSystemsBeforeUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FlushDestroyed();
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void Register(Component& c);
+    void Awaken(Component& c);
+    void Activate(Component& c);
+    void Deactivate(Component& c);
+    void DestroyComponentNow(Component& c);
+    void DestroyObjectNow(GameObject& go);
+    void MarkForDestroy(GameObject& go);
+
+    Engine* _engine;
+    std::string _name;
+    const di::Container* _container = nullptr;
+    int _batchDepth = 0;
+    std::vector<Component*> _pendingAwake;
+    std::vector<std::unique_ptr<GameObject>> _objects;  // creation order
+    std::vector<Component*> _components;               // creation order; null once destroyed
+    std::vector<GameObject*> _destroyObjects;
+    std::vector<Component*> _destroyComponents;
+    bool _componentsHaveHoles = false;
+    bool _tearingDown = false;
+    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> _systems;
+    std::vector<SceneSystem*> _systemOrder;
+};
+
+}  // namespace engine
