@@ -1,0 +1,63 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Axis-aligned box. An empty box has min > max.
+struct Bounds {
+    glm::vec3 min{1e30f};
+    glm::vec3 max{-1e30f};
+
+    bool empty() const { return min.x > max.x; }
+    glm::vec3 center() const { return (min + max) * 0.5f; }
+    glm::vec3 size() const { return empty() ? glm::vec3(0.0f) : max - min; }
+    glm::vec3 extents() const { return size() * 0.5f; }
+    void Encapsulate(const glm::vec3& p) {
+        min = glm::min(min, p);
+        max = glm::max(max, p);
+    }
+    void Encapsulate(const Bounds& b) {
+        if (b.empty()) return;
+        Encapsulate(b.min);
+        Encapsulate(b.max);
+    }
+    bool Contains(const glm::vec3& p) const {
+        return p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y && p.z <= max.z;
+    }
+    bool Intersects(const Bounds& b) const {
+        return !empty() && !b.empty() && min.x <= b.max.x && max.x >= b.min.x && min.y <= b.max.y &&
+               max.y >= b.min.y && min.z <= b.max.z && max.z >= b.min.z;
+    }
+};
+
+// Triangle geometry in the object's local space. Shared between renderers and mesh colliders through
+// shared_ptr; the renderer uploads it again when `version` changes.
+class Mesh {
+public:
+    std::string name;
+    std::vector<glm::vec3> vertices;
+    std::vector<glm::vec3> normals;  // one per vertex, or empty
+    std::vector<glm::vec2> uvs;      // one per vertex, or empty
+    std::vector<std::uint32_t> indices;  // three per triangle
+
+    std::size_t triangleCount() const { return indices.size() / 3; }
+    Bounds bounds() const {
+        Bounds b;
+        for (const auto& v : vertices) b.Encapsulate(v);
+        return b;
+    }
+    // Call after editing the arrays.
+    void MarkChanged() { ++version; }
+    std::uint64_t version = 1;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+}  // namespace engine
