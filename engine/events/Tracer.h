@@ -33,7 +33,7 @@ public:
     template <class... A>
     static void Write(std::string_view event, const A&... args) {
         std::string& line = Begin(event);
-        bool first = true;
+        [[maybe_unused]] bool first = true;
         ((Separator(line, first), Append(line, args)), ...);
         End(line);
     }
@@ -77,7 +77,9 @@ concept TraceRange = requires(const T& t) {
 template <class T>
 void Tracer::Append(std::string& out, const T& value) {
     using U = std::remove_cvref_t<T>;
-    if constexpr (std::is_same_v<U, bool>) {
+    if constexpr (std::is_null_pointer_v<U>) {
+        out += "null";
+    } else if constexpr (std::is_same_v<U, bool>) {
         out += value ? "true" : "false";
     } else if constexpr (std::is_enum_v<U>) {
         AppendString(out, EnumToString(value));

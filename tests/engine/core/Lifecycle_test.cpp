@@ -2,43 +2,189 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
 namespace {
 
+constexpr double kFrame = 1.0 / 60.0;
+
 std::vector<std::string> gLog;
 
+// Logs every hook it receives as "<id>.<Hook>".
 class Recorder : public Component {
 public:
-    explicit Recorder(std::string id) : _id(std::move(id)) {}
-    std::string _id;
+    explicit Recorder(std::string id) : id(std::move(id)) {}
+    std::string id;
+    std::function<void(Recorder&)> onUpdate;
 
 protected:
-    void Awake() override { gLog.push_back(_id + ".Awake"); }
-    void OnEnable() override { gLog.push_back(_id + ".OnEnable"); }
-    void Start() override { gLog.push_back(_id + ".Start"); }
-    void FixedUpdate() override { gLog.push_back(_id + ".FixedUpdate"); }
-    void Update() override { gLog.push_back(_id + ".Update"); }
-    void LateUpdate() override { gLog.push_back(_id + ".LateUpdate"); }
-    void OnDisable() override { gLog.push_back(_id + ".OnDisable"); }
-    void OnDestroy() override { gLog.push_back(_id + ".OnDestroy"); }
+    void Awake() override { gLog.push_back(id + ".Awake"); }
+    void OnEnable() override { gLog.push_back(id + ".OnEnable"); }
+    void Start() override { gLog.push_back(id + ".Start"); }
+    void FixedUpdate() override { gLog.push_back(id + ".FixedUpdate"); }
+    void Update() override {
+        gLog.push_back(id + ".Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void LateUpdate() override { gLog.push_back(id + ".LateUpdate"); }
+    void OnDisable() override { gLog.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { gLog.push_back(id + ".OnDestroy"); }
 };
 
-TEST(Lifecycle, SmokeOrder) {
-    gLog.clear();
+class LifecycleTest : public ::testing::Test {
+protected:
     Engine engine;
-    engine.RegisterScene("main", [](Scene& s) {
-        auto& go = s.CreateObject("a");
-        go.AddComponent<Recorder>("a");
-    });
-    engine.LoadScene("main", true);
+    Scene& scene = engine.persistentScene();
+    void SetUp() override { gLog.clear(); }
+    std::vector<std::string> Take() { return std::exchange(gLog, {}); }
+};
+
+TEST_F(LifecycleTest, FirstFrameRunsHooksInFrameOrderAndCreationOrder) {
+    scene.CreateObject("a").AddComponent<Recorder>("a");
+    scene.CreateObject("b").AddComponent<Recorder>("b");
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    engine.Frame(0.02);  // exactly one fixed step
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate", "a.Update",
+                                                "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowGameTime) {
+    scene.CreateObject("a").AddComponent<Recorder>("a");
+    int fixed = 0;
+    for (int i = 0; i < 60; ++i) {
+        engine.Frame(kFrame);
+        for (auto& e : Take()) fixed += e == "a.FixedUpdate";
+    }
+    EXPECT_EQ(fixed, 50);  // one second at 0.02 s a step
+    engine.time().SetTimeScale(0.0f);
+    engine.Frame(kFrame);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWaitsForItsFirstActivationToAwake) {
+    GameObject& go = scene.CreateObject("a");
+    go.SetActive(false);
+    go.AddComponent<Recorder>("a");
+    engine.Frame(kFrame);
+    EXPECT_TRUE(Take().empty());
+    go.SetActive(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    go.SetActive(false);
+    go.SetActive(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.OnDisable", "a.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwokenButNotEnabledOrStarted) {
+    engine.time().SetFixedDeltaTime(10.0f);  // no fixed step in these frames
+    GameObject& go = scene.CreateObject("a");
+    scene.BeginBatch();
+    auto& r = go.AddComponent<Recorder>("a");
+    r.SetEnabled(false);
+    scene.EndBatch();
+    engine.Frame(kFrame);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Awake"}));
+    r.SetEnabled(true);
+    engine.Frame(kFrame);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ParentDeactivationReachesChildrenAndKeepsTheirOwnFlag) {
+    GameObject& parent = scene.CreateObject("p");
+    GameObject& child = scene.CreateObject("c", &parent.transform());
+    child.AddComponent<Recorder>("c");
+    Take();
+    parent.SetActive(false);
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_EQ(Take(), (std::vector<std::string>{"c.OnDisable"}));
+    child.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
+    auto& a = scene.CreateObject("a").AddComponent<Recorder>("a");
+    scene.CreateObject("b").AddComponent<Recorder>("b");
     engine.Frame(0.02);
-    engine.Shutdown();
-    std::vector<std::string> want{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate",
-                                  "a.OnDisable", "a.OnDestroy"};
-    EXPECT_EQ(gLog, want);
+    Take();
+    a.onUpdate = [this](Recorder& self) { scene.Destroy(self.gameObject()); };
+    engine.Frame(0.02);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update",
+                                                "a.LateUpdate", "b.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    engine.Frame(0.02);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"b.FixedUpdate", "b.Update", "b.LateUpdate"}));
+    EXPECT_EQ(scene.Find("a"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingAParentDestroysItsSubtree) {
+    GameObject& p = scene.CreateObject("p");
+    p.AddComponent<Recorder>("p");
+    scene.CreateObject("c", &p.transform()).AddComponent<Recorder>("c");
+    Take();
+    scene.Destroy(p);
+    engine.Frame(kFrame);
+    auto log = Take();
+    EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()),
+              (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    engine.time().SetFixedDeltaTime(10.0f);
+    auto& a = scene.CreateObject("a").AddComponent<Recorder>("a");
+    engine.Frame(kFrame);
+    Take();
+    a.onUpdate = [](Recorder& self) {
+        self.onUpdate = nullptr;
+        self.gameObject().AddComponent<Recorder>("late");
+    };
+    engine.Frame(kFrame);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Update", "late.Awake", "late.OnEnable", "a.LateUpdate"}));
+    engine.Frame(kFrame);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"late.Start", "a.Update", "late.Update", "a.LateUpdate",
+                                                "late.LateUpdate"}));
+}
+
+// Awake sees the whole template: a parent can find a child added after it by the builder.
+struct FindsChild : Component {
+    bool sawChild = false;
+    void Awake() override { sawChild = gameObject().GetComponentInChildren<Recorder>() != nullptr; }
+};
+
+TEST_F(LifecycleTest, TemplateIsAwokenAfterItsWholeHierarchyExists) {
+    Template tmpl = [](Scene& s, Transform* parent) {
+        GameObject& root = s.CreateObject("root", parent);
+        root.AddComponent<FindsChild>();
+        s.CreateObject("child", &root.transform()).AddComponent<Recorder>("child");
+        return &root;
+    };
+    GameObject* root = scene.Instantiate(tmpl);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->GetComponent<FindsChild>()->sawChild);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, LoadingASceneReplacesTheOldOneAndKeepsPersistentObjects) {
+    engine.RegisterScene("first", [](Scene& s) {
+        s.CreateObject("stays").AddComponent<Recorder>("stays");
+        s.CreateObject("goes").AddComponent<Recorder>("goes");
+    });
+    engine.RegisterScene("second", [](Scene& s) { s.CreateObject("new").AddComponent<Recorder>("new"); });
+    ASSERT_TRUE(engine.LoadScene("first", true));
+    engine.DontDestroyOnLoad(*engine.activeScene()->Find("stays"));
+    EXPECT_FALSE(engine.LoadScene("missing"));
+    ASSERT_TRUE(engine.LoadScene("second"));
+    Take();
+    engine.Frame(kFrame);
+    auto log = Take();
+    const std::vector<std::string> tail(log.end() - 4, log.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"goes.OnDisable", "goes.OnDestroy", "new.Awake", "new.OnEnable"}));
+    EXPECT_NE(engine.Find("stays"), nullptr);
+    EXPECT_EQ(engine.Find("goes"), nullptr);
+    EXPECT_EQ(engine.activeScene()->name(), "second");
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include "Options.h"
+
+#include <charconv>
+
+namespace dentist {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = "option " + arg + " needs a value (see --help)";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--frames") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, o.frames) || o.frames < 0) {
+                error = "--frames needs a whole number of frames, got '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, o.seed)) {
+                error = "--seed needs a non-negative whole number, got '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--prefs") {
+            if (!value(o.prefsPath)) return std::nullopt;
+        } else if (arg == "--assets") {
+            if (!value(o.assetsDir)) return std::nullopt;
+        } else if (arg == "--input") {
+            if (!value(o.inputScript)) return std::nullopt;
+        } else if (arg == "--trace") {
+            if (!value(o.tracePath)) return std::nullopt;
+        } else {
+            error = "unknown option '" + arg + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string UsageText() {
+    return "usage: dentist [--headless] [options]\n"
+           "\n"
+           "  --headless       run without a window, at a fixed 1/60 s a frame\n"
+           "  --frames N       stop after N frames (headless default: 600)\n"
+           "  --seed N         seed of the game's random numbers (default 1)\n"
+           "  --prefs PATH     saved progress file (default: $XDG_DATA_HOME/dentist/prefs.sqlite3)\n"
+           "  --assets DIR     configuration assets folder (default: the shipped content/assets)\n"
+           "  --input SCRIPT   replay a pointer and key script\n"
+           "  --trace FILE     write every event raised as one JSON line\n"
+           "  --help           show this text\n";
+}
+
+}  // namespace dentist

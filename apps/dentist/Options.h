@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dentist {
+
+// What the command line asks for. Paths are checked when they are used, so the message names the file.
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::int64_t frames = -1;  // -1: until the game quits (headless: kDefaultHeadlessFrames)
+    std::uint64_t seed = 1;
+    std::string prefsPath;     // empty: the user's data directory
+    std::string assetsDir;     // empty: the shipped content
+    std::string inputScript;
+    std::string tracePath;
+
+    static constexpr std::int64_t kDefaultHeadlessFrames = 600;
+};
+
+// Parses argv (without the program name). On a bad option returns nothing and sets `error` to one line.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+std::string UsageText();
+
+}  // namespace dentist
