@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -46,6 +47,19 @@ public:
     std::vector<glm::vec3> normals;  // one per vertex, or empty
     std::vector<glm::vec2> uvs;      // one per vertex, or empty
     std::vector<std::uint32_t> indices;  // three per triangle
+
+    // Ranges of `indices` drawn with material 0, 1, ... of a renderer. Empty: one range of all
+    // indices. Collision shapes ignore them and use every triangle.
+    struct SubMesh {
+        std::uint32_t indexStart = 0;
+        std::uint32_t indexCount = 0;
+    };
+    std::vector<SubMesh> subMeshes;
+    std::size_t subMeshCount() const { return subMeshes.empty() ? 1 : subMeshes.size(); }
+    SubMesh subMesh(std::size_t i) const {
+        if (subMeshes.empty()) return {0, static_cast<std::uint32_t>(indices.size())};
+        return subMeshes.at(i);
+    }
 
     std::size_t triangleCount() const { return indices.size() / 3; }
     Bounds bounds() const {
