@@ -25,6 +25,7 @@ void Write(LogLevel level, std::string_view line) {
 }  // namespace
 
 void Log(std::string_view line) { Write(LogLevel::Info, line); }
+void LogWarning(std::string_view line) { Write(LogLevel::Warning, line); }
 void LogError(std::string_view line) { Write(LogLevel::Error, line); }
 
 LogSink SetLogSink(LogSink sink) {

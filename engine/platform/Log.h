@@ -7,10 +7,11 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { Info, Warning, Error };
 
 // One line of the game's log. Info lines go to stdout, errors to stderr, unless a sink is set.
 void Log(std::string_view line);
+void LogWarning(std::string_view line);
 void LogError(std::string_view line);
 
 // Replaces the output (stdout/stderr) with `sink`; an empty function restores it. Returns the sink

@@ -1,0 +1,7 @@
+#pragma once
+
+// The store's rating popup.
+class NKPRateUs {
+public:
+    static void Popup();
+};
