@@ -52,6 +52,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.inputScript)) return std::nullopt;
         } else if (arg == "--trace") {
             if (!value(o.tracePath)) return std::nullopt;
+        } else if (arg == "--sdk") {
+            if (!value(o.sdkSettings)) return std::nullopt;
+        } else if (arg == "--analytics") {
+            if (!value(o.analyticsPath)) return std::nullopt;
         } else {
             error = "unknown option '" + arg + "' (see --help)";
             return std::nullopt;
@@ -70,6 +74,8 @@ std::string UsageText() {
            "  --assets DIR     configuration assets folder (default: the shipped content/assets)\n"
            "  --input SCRIPT   replay a pointer and key script\n"
            "  --trace FILE     write every event raised as one JSON line\n"
+           "  --sdk FILE       what the publisher services answer (default: content/sdk_default.json)\n"
+           "  --analytics FILE append the analytics events sent, one JSON line each\n"
            "  --help           show this text\n";
 }
 

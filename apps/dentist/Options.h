@@ -17,6 +17,8 @@ struct Options {
     std::string assetsDir;     // empty: the shipped content
     std::string inputScript;
     std::string tracePath;
+    std::string sdkSettings;   // empty: the shipped content/sdk_default.json
+    std::string analyticsPath;
 
     static constexpr std::int64_t kDefaultHeadlessFrames = 600;
 };

@@ -10,8 +10,9 @@ int Time::BeginFrame(double realSeconds) {
     _unscaledDeltaTime = static_cast<float>(real);
     _deltaTime = static_cast<float>(real * _timeScale);
     _unscaledTime += real;
-    _time += _deltaTime;
-    _fixedAccumulator += _deltaTime;
+    // Totals add in double precision, so long runs keep exact frame times.
+    _time += real * _timeScale;
+    _fixedAccumulator += real * _timeScale;
     int steps = 0;
     // A small tolerance keeps 0.02 s frames from skipping a step through rounding.
     const double step = _fixedDeltaTime;

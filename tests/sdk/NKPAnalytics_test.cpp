@@ -154,8 +154,8 @@ TEST_F(SdkTest, SdkEventsAppearInTheTraceByName) {
     Frames(1);
     engine::Tracer::Close();
     const std::vector<std::string> expected{
-        R"({"frame":1,"time":0.0166666675,"event":"NKPAnalytics.OnRemoteFetchCompletedEvent","args":[true]})",
-        R"({"frame":1,"time":0.0166666675,"event":"NKPBanners.OnStatusChangeEvent","args":[150]})",
+        R"({"frame":1,"time":0.0166666667,"event":"NKPAnalytics.OnRemoteFetchCompletedEvent","args":[true]})",
+        R"({"frame":1,"time":0.0166666667,"event":"NKPBanners.OnStatusChangeEvent","args":[150]})",
     };
     EXPECT_EQ(ReadLines(path), expected);
     std::remove(path.c_str());

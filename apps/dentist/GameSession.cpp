@@ -1,0 +1,82 @@
+#include "GameSession.h"
+
+#include "content/ContentPaths.h"
+#include "content/GameAssets.h"
+#include "content/GameScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/di/AssetStore.h"
+#include "engine/events/Tracer.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PrefsCommitter.h"
+#include "engine/prefs/SqlitePrefs.h"
+#include "sdk/NKPCore.h"
+#include "sdk/NKPSdk.h"
+#include "sdk/NKPSettings.h"
+
+namespace dentist {
+
+GameSession::GameSession(Options options) : _options(std::move(options)) {}
+
+GameSession::~GameSession() {
+    if (_engine) _engine->Shutdown();
+    _engine.reset();
+    if (_prefs) _prefs->Save();
+    NKPSdk::Reset();
+    engine::Tracer::Close();
+}
+
+bool GameSession::Start(std::string& error) {
+    const std::string prefsPath = _options.prefsPath.empty() ? engine::SqlitePrefs::DefaultPath() : _options.prefsPath;
+    if (prefsPath.empty()) {
+        error = "no place for the saved progress: set HOME or XDG_DATA_HOME, or pass --prefs PATH";
+        return false;
+    }
+    _prefs = engine::SqlitePrefs::Open(prefsPath, error);
+    if (!_prefs) return false;
+
+    const std::string assetsDir = _options.assetsDir.empty() ? DefaultAssetsDir() : _options.assetsDir;
+    _assetStore = std::make_unique<engine::di::AssetStore>(assetsDir);
+    _assets = std::make_unique<GameAssets>(*_assetStore);
+    if (!_assetStore->ok()) {
+        error = _assetStore->Report();
+        return false;
+    }
+
+    const std::string sdkPath = _options.sdkSettings.empty() ? DefaultSdkSettings() : _options.sdkSettings;
+    auto settings = NKPSettings::Load(sdkPath, error);
+    if (!settings) return false;
+
+    if (!_options.inputScript.empty()) {
+        auto script = engine::ScriptedInput::Load(_options.inputScript, error);
+        if (!script) return false;
+        _input = std::make_unique<engine::ScriptedInput>(std::move(*script));
+    }
+    if (!_options.tracePath.empty() && !engine::Tracer::Open(_options.tracePath)) {
+        error = "cannot write the trace file " + _options.tracePath;
+        return false;
+    }
+
+    _engine = std::make_unique<engine::Engine>();
+    _platform = std::make_unique<engine::Platform>();
+    _platform->ConfigureHeadless(static_cast<std::uint32_t>(_options.seed));
+    _platform->Install(*_engine);
+    engine::PrefsCommitter::Attach(*_engine, *_prefs, [](const std::string& why) { engine::LogError(why); });
+    if (_input) _engine->input().SetBackend(_input.get());
+    if (!NKPSdk::Install(*_engine, std::move(*settings), _options.analyticsPath, error)) return false;
+
+    GameScenes::Register(*_engine, *_assets);
+    _engine->LoadScene(GameScenes::kLoading, true);
+    return true;
+}
+
+bool GameSession::Frame(double seconds) {
+    _engine->Frame(seconds);
+    return !_platform->application.quitRequested() && !_engine->input().quitRequested();
+}
+
+std::int64_t GameSession::frameCount() const { return _engine ? _engine->time().frameCount() : 0; }
+double GameSession::gameTime() const { return _engine ? _engine->time().time() : 0.0; }
+
+}  // namespace dentist

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Options.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+class SqlitePrefs;
+class ScriptedInput;
+struct Platform;
+namespace di {
+class AssetStore;
+}
+}  // namespace engine
+struct GameAssets;
+
+namespace dentist {
+
+// One run of the game: the engine with its services, the saved progress, the shipped assets and the
+// publisher services stand-in, set up from the command line.
+class GameSession {
+public:
+    explicit GameSession(Options options);
+    ~GameSession();  // commits the saved progress and tears the scenes down
+
+    // Opens every file the run needs; false, with one line in `error`, when one cannot be used.
+    bool Start(std::string& error);
+    // One frame of `seconds`; false once the game asked to quit.
+    bool Frame(double seconds);
+    engine::Engine& engine() { return *_engine; }
+    std::int64_t frameCount() const;
+    double gameTime() const;
+
+private:
+    Options _options;
+    std::unique_ptr<engine::Platform> _platform;
+    std::unique_ptr<engine::SqlitePrefs> _prefs;
+    std::unique_ptr<engine::di::AssetStore> _assetStore;
+    std::unique_ptr<GameAssets> _assets;
+    std::unique_ptr<engine::ScriptedInput> _input;
+    std::unique_ptr<engine::Engine> _engine;  // last: goes first, while the services it uses still exist
+};
+
+}  // namespace dentist

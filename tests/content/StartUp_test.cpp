@@ -1,0 +1,137 @@
+// The game's start-up as a player meets it: the loading scene starts the publisher services, waits for
+// remote configuration, opens the main scene, and the first stage is spawned.
+#include "content/ContentPaths.h"
+#include "content/GameAssets.h"
+#include "content/GameScenes.h"
+#include "content/scenes/LoadingScene.h"
+#include "engine/core/Engine.h"
+#include "engine/di/AssetStore.h"
+#include "engine/events/StaticEvent.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "game/core/StagesController.h"
+#include "game/services/RemoteConfigHelper.h"
+#include "game/wrapper/NKWrapper.h"
+#include "sdk/NKPSdk.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+struct Moments {
+    std::optional<double> ready;
+    std::optional<double> spawn;
+    std::optional<double> started;
+    int spawnedStage = -1;
+    const engine::Engine* engine = nullptr;
+    void OnReady() { ready = engine->time().time(); }
+    void OnSpawn(int stage, const StageConfig&) {
+        spawn = engine->time().time();
+        spawnedStage = stage;
+    }
+    void OnStarted(int, const StageConfig&) { started = engine->time().time(); }
+};
+
+class StartUp : public ::testing::Test {
+protected:
+    engine::MemoryPrefs prefs;
+    engine::di::AssetStore store{DefaultAssetsDir()};
+    std::optional<GameAssets> assets;
+    engine::Platform platform;
+    engine::LogCapture log;
+    Moments moments;
+    std::unique_ptr<engine::Engine> engine;
+
+    void SetUp() override {
+        RemoteConfigHelper::ResetForTests();
+        assets.emplace(store);
+        ASSERT_TRUE(store.ok()) << store.Report();
+    }
+    void TearDown() override {
+        NKWrapper::NKWrapperReady.Unsubscribe(&moments, &Moments::OnReady);
+        StagesController::RequestStageSpawn.Unsubscribe(&moments, &Moments::OnSpawn);
+        StagesController::StageStarted.Unsubscribe(&moments, &Moments::OnStarted);
+        if (engine) engine->Shutdown();
+        engine.reset();
+        NKPSdk::Reset();
+        EXPECT_TRUE(engine::StaticEventBase::EventsWithSubscribers().empty());
+    }
+
+    void Launch(NKPSettings settings, double seconds) {
+        engine = std::make_unique<engine::Engine>();
+        platform.ConfigureHeadless(3);
+        platform.Install(*engine);
+        engine->SetService<engine::PrefsStore>(&prefs);
+        NKPSdk::Install(*engine, std::move(settings));
+        moments.engine = engine.get();
+        NKWrapper::NKWrapperReady.Subscribe(&moments, &Moments::OnReady);
+        StagesController::RequestStageSpawn.Subscribe(&moments, &Moments::OnSpawn);
+        StagesController::StageStarted.Subscribe(&moments, &Moments::OnStarted);
+        GameScenes::Register(*engine, *assets);
+        engine->LoadScene(GameScenes::kLoading, true);
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine->Frame(1.0 / 60);
+    }
+};
+
+TEST_F(StartUp, FetchThatNeverCompletesIsGivenUpAfterFourSeconds) {
+    NKPSettings settings;
+    settings.fetchCompletesAfter.reset();
+    Launch(settings, 6.0);
+    ASSERT_TRUE(moments.ready);
+    EXPECT_NEAR(*moments.ready, 4.0, 0.05);
+    EXPECT_TRUE(log.Contains("RemoteConfigHelper:: OnRemoteConfigTimeout"));
+    ASSERT_TRUE(moments.spawn);
+    EXPECT_GE(*moments.spawn, *moments.ready);
+    EXPECT_EQ(moments.spawnedStage, 0);
+    EXPECT_EQ(engine->activeScene()->name(), "Main");
+}
+
+TEST_F(StartUp, CompletedFetchIsReadyAtTheNextPollAndAppliesRemoteValues) {
+    NKPSettings settings;
+    settings.fetchCompletesAfter = 1.5;
+    settings.remoteValues["mid_interstitial"] = " TRUE ";
+    Launch(settings, 3.0);
+    ASSERT_TRUE(moments.ready);
+    EXPECT_LT(*moments.ready, 2.0);
+    EXPECT_TRUE(assets->remoteConfig.IsFeatureEnabled("mid_interstitial"));
+    EXPECT_TRUE(log.Contains("RemoteConfigHelper:: RemoteConfig: OnRemoteConfigReady - True"));
+}
+
+TEST_F(StartUp, FirstRunStartsTheFirstStageAndLaterRunsWait) {
+    Launch(NKPSettings{}, 5.0);
+    EXPECT_TRUE(moments.started);
+    EXPECT_EQ(prefs.GetInt("FTUE", 1), 0);
+    TearDown();
+    moments = Moments{};
+    RemoteConfigHelper::ResetForTests();
+    Launch(NKPSettings{}, 5.0);
+    EXPECT_TRUE(moments.spawn);
+    EXPECT_FALSE(moments.started);
+}
+
+TEST_F(StartUp, LoaderWithoutASceneNameStaysInTheLoadingScene) {
+    engine = std::make_unique<engine::Engine>();
+    platform.ConfigureHeadless(3);
+    platform.Install(*engine);
+    engine->SetService<engine::PrefsStore>(&prefs);
+    NKPSdk::Install(*engine, NKPSettings{});
+    engine->RegisterScene("Loading", [this](engine::Scene& s) { BuildLoadingScene(s, *assets, ""); });
+    engine->LoadScene("Loading", true);
+    for (int i = 0; i < 300; ++i) engine->Frame(1.0 / 60);
+    EXPECT_TRUE(log.Contains("Loader::OnNKPCoreInitialize:: Missing Main Scene Name in Loader"));
+    EXPECT_EQ(engine->activeScene()->name(), "Loading");
+}
+
+TEST_F(StartUp, LoadingTheFirstSceneAgainLeavesOneWrapper) {
+    Launch(NKPSettings{}, 5.0);
+    engine->LoadScene(GameScenes::kLoading);
+    engine->Frame(1.0 / 60);
+    engine->Frame(1.0 / 60);
+    EXPECT_EQ(engine->FindObjectsOfType<NKWrapper>().size(), 1u);
+    EXPECT_TRUE(log.Contains("More than 1 singleton exists: NKWrapper"));
+}
+
+}  // namespace
