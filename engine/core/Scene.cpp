@@ -228,12 +228,13 @@ void Scene::RunFixedUpdate() {
         if (Component* c = _components[i]; c && c->_live && c->_started) c->FixedUpdate();
 }
 
+// By index: a system's callbacks may create another system.
 void Scene::RunSystemsFixedStep(float dt) {
-    for (SceneSystem* s : _systemOrder) s->FixedStep(dt);
+    for (std::size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->FixedStep(dt);
 }
 
 void Scene::RunSystemsBeforeUpdate() {
-    for (SceneSystem* s : _systemOrder) s->BeforeUpdate();
+    for (std::size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->BeforeUpdate();
 }
 
 void Scene::RunUpdate() {
