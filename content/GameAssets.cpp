@@ -15,4 +15,21 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       skinsMoreBling(store.Get<SkinsConfig>("skins/configMoreBling")),
       stress(store.Get<StressConfig>("stress/config")),
       stress_highStress(store.Get<StressConfig>("stress/config_highStress")),
-      studioUpgrades(store.Get<std::vector<StudioUpgradesConfig>>("studio_upgrades_configs")) {}
+      studioUpgrades(store.Get<std::vector<StudioUpgradesConfig>>("studio_upgrades_configs")),
+      teeth(store.Get<TeethConfig>("teeth/config")),
+      faces(store.Get<FacesConfig>("faces/config")),
+      legalLinks(store.Get<LegalLinksConfig>("legal_links")),
+      toolsSet(store.Get<ToolsSetConfig>("tools_set")),
+      gold(store.Get<GoldConfig>("gold")),
+      materials(store.Get<std::vector<MaterialDefinition>>("materials")),
+      templates(materials) {}
+
+std::vector<std::string> GameAssets::ReferenceProblems() const {
+    std::vector<std::string> lines = templates.problems();
+    for (const auto& [list, name] : {std::pair{&clients, "clients/clients"}, std::pair{&clients_animals, "clients/clients_animals"},
+                                     std::pair{&clients_more, "clients/clients_more"}}) {
+        auto found = templates.CheckClients(*list, name);
+        lines.insert(lines.end(), found.begin(), found.end());
+    }
+    return lines;
+}

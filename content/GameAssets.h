@@ -1,14 +1,22 @@
 #pragma once
 
+#include "content/templates/MaterialDefinition.h"
+#include "content/templates/TemplateRegistry.h"
+#include "game/economy/GoldConfig.h"
+#include "game/tools/ToolsSetConfig.h"
+#include "game/ui/LegalLinksConfig.h"
 #include "game/core/ClientConfig.h"
+#include "game/core/FacesConfig.h"
 #include "game/core/LightConfig.h"
 #include "game/core/StageConfig.h"
+#include "game/core/TeethConfig.h"
 #include "game/economy/SkinsConfig.h"
 #include "game/economy/StudioUpgradesConfig.h"
 #include "game/services/FeaturesListConfig.h"
 #include "game/services/RemoteConfig.h"
 #include "game/stress/StressConfig.h"
 
+#include <string>
 #include <vector>
 
 namespace engine::di {
@@ -33,4 +41,16 @@ struct GameAssets {
     StressConfig& stress;
     StressConfig& stress_highStress;
     std::vector<StudioUpgradesConfig>& studioUpgrades;
+    TeethConfig& teeth;
+    FacesConfig& faces;
+    LegalLinksConfig& legalLinks;
+    ToolsSetConfig& toolsSet;
+    GoldConfig& gold;
+    std::vector<MaterialDefinition>& materials;
+    // The templates and materials that the assets above name; built from `materials`.
+    TemplateRegistry templates;
+
+    // Names in the assets that lead nowhere (a client's missing face template, a material the
+    // templates need but the material list lacks), one line each; empty when all is well.
+    std::vector<std::string> ReferenceProblems() const;
 };

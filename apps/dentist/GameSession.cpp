@@ -17,7 +17,8 @@
 
 namespace dentist {
 
-GameSession::GameSession(Options options) : _options(std::move(options)) {}
+GameSession::GameSession(Options options, FrontEnd frontEnd)
+    : _options(std::move(options)), _frontEnd(std::move(frontEnd)) {}
 
 GameSession::~GameSession() {
     if (_engine) _engine->Shutdown();
@@ -43,6 +44,11 @@ bool GameSession::Start(std::string& error) {
         error = _assetStore->Report();
         return false;
     }
+    if (auto problems = _assets->ReferenceProblems(); !problems.empty()) {
+        error = "the configuration in " + assetsDir + " names things that do not exist:";
+        for (const std::string& line : problems) error += "\n  " + line;
+        return false;
+    }
 
     const std::string sdkPath = _options.sdkSettings.empty() ? DefaultSdkSettings() : _options.sdkSettings;
     auto settings = NKPSettings::Load(sdkPath, error);
@@ -65,6 +71,7 @@ bool GameSession::Start(std::string& error) {
     engine::PrefsCommitter::Attach(*_engine, *_prefs, [](const std::string& why) { engine::LogError(why); });
     if (_input) _engine->input().SetBackend(_input.get());
     if (!NKPSdk::Install(*_engine, std::move(*settings), _options.analyticsPath, error)) return false;
+    if (_frontEnd) _frontEnd(*_engine, *_platform);
 
     GameScenes::Register(*_engine, *_assets);
     _engine->LoadScene(GameScenes::kLoading, true);

@@ -3,6 +3,7 @@
 #include "Options.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,12 @@ namespace dentist {
 // publisher services stand-in, set up from the command line.
 class GameSession {
 public:
-    explicit GameSession(Options options);
+    // Puts a front end in place (the window's screen, input, sound and adverts): called once the
+    // engine, its platform services and the SDK exist, before the first scene loads. Without one the
+    // session is headless.
+    using FrontEnd = std::function<void(engine::Engine&, engine::Platform&)>;
+
+    explicit GameSession(Options options, FrontEnd frontEnd = {});
     ~GameSession();  // commits the saved progress and tears the scenes down
 
     // Opens every file the run needs; false, with one line in `error`, when one cannot be used.
@@ -32,11 +38,14 @@ public:
     // One frame of `seconds`; false once the game asked to quit.
     bool Frame(double seconds);
     engine::Engine& engine() { return *_engine; }
+    // The --input script, or null.
+    engine::ScriptedInput* scriptedInput() const { return _input.get(); }
     std::int64_t frameCount() const;
     double gameTime() const;
 
 private:
     Options _options;
+    FrontEnd _frontEnd;
     std::unique_ptr<engine::Platform> _platform;
     std::unique_ptr<engine::SqlitePrefs> _prefs;
     std::unique_ptr<engine::di::AssetStore> _assetStore;

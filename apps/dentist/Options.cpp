@@ -56,10 +56,31 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.sdkSettings)) return std::nullopt;
         } else if (arg == "--analytics") {
             if (!value(o.analyticsPath)) return std::nullopt;
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshotPath)) return std::nullopt;
+        } else if (arg == "--size") {
+            if (!value(text)) return std::nullopt;
+            const std::size_t x = text.find('x');
+            if (x == std::string::npos || !ParseNumber(text.substr(0, x), o.windowWidth) ||
+                !ParseNumber(text.substr(x + 1), o.windowHeight) || o.windowWidth < 180 || o.windowHeight < 180 ||
+                o.windowWidth > 16384 || o.windowHeight > 16384) {
+                error = "--size needs WIDTHxHEIGHT in pixels, each 180 to 16384, got '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--dev-overlay") {
+            o.devOverlay = true;
         } else {
             error = "unknown option '" + arg + "' (see --help)";
             return std::nullopt;
         }
+    }
+    if (!o.screenshotPath.empty() && o.headless) {
+        error = "--screenshot needs the window; it cannot be used with --headless";
+        return std::nullopt;
+    }
+    if (!o.screenshotPath.empty() && o.frames < 1) {
+        error = "--screenshot needs --frames N (the frame to write), N at least 1";
+        return std::nullopt;
     }
     return o;
 }
@@ -68,7 +89,10 @@ std::string UsageText() {
     return "usage: dentist [--headless] [options]\n"
            "\n"
            "  --headless       run without a window, at a fixed 1/60 s a frame\n"
-           "  --frames N       stop after N frames (headless default: 600)\n"
+           "  --frames N       stop after N frames (headless default: 600; window: until closed)\n"
+           "  --screenshot F   window: run --frames N at a fixed 1/60 s and write the last one to F (PNG)\n"
+           "  --size WxH       window size in pixels (default: portrait, 540x960 or what the display fits)\n"
+           "  --dev-overlay    window: show the developer overlay (F3 toggles it, F4 starts the autoplayer)\n"
            "  --seed N         seed of the game's random numbers (default 1)\n"
            "  --prefs PATH     saved progress file (default: $XDG_DATA_HOME/dentist/prefs.sqlite3)\n"
            "  --assets DIR     configuration assets folder (default: the shipped content/assets)\n"

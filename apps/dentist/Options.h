@@ -19,6 +19,10 @@ struct Options {
     std::string tracePath;
     std::string sdkSettings;   // empty: the shipped content/sdk_default.json
     std::string analyticsPath;
+    std::string screenshotPath;  // window: write the last frame as a PNG (needs frames)
+    int windowWidth = 0;         // window: 0 x 0 is the portrait default
+    int windowHeight = 0;
+    bool devOverlay = false;     // window: show the developer overlay from the start
 
     static constexpr std::int64_t kDefaultHeadlessFrames = 600;
 };

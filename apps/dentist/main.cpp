@@ -1,10 +1,34 @@
-// The dentist studio game. Until the window build exists every run is headless: a fixed 1/60 s a frame.
+// The dentist studio game: in a window by default, headless with --headless (a fixed 1/60 s a frame).
+// Without a display the window cannot open; the game says so in one line and runs headless.
 #include "GameSession.h"
 #include "Options.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#ifdef DENTIST_WINDOW
+#include "WindowMode.h"
+#endif
+
+namespace {
+
+int RunHeadless(const dentist::Options& options) {
+    const std::int64_t frames = options.frames >= 0 ? options.frames : dentist::Options::kDefaultHeadlessFrames;
+    dentist::GameSession session(options);
+    std::string error;
+    if (!session.Start(error)) {
+        std::fprintf(stderr, "dentist: %s\n", error.c_str());
+        return 1;
+    }
+    for (std::int64_t i = 0; i < frames; ++i)
+        if (!session.Frame(1.0 / 60.0)) break;
+    std::printf("dentist: ran %lld frames, %.2f s of game time\n", static_cast<long long>(session.frameCount()),
+                session.gameTime());
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,16 +42,16 @@ int main(int argc, char** argv) {
         std::fputs(dentist::UsageText().c_str(), stdout);
         return 0;
     }
-    const std::int64_t frames = options->frames >= 0 ? options->frames : dentist::Options::kDefaultHeadlessFrames;
-
-    dentist::GameSession session(*options);
-    if (!session.Start(error)) {
-        std::fprintf(stderr, "dentist: %s\n", error.c_str());
-        return 1;
+    if (!options->headless) {
+        std::string noWindow = "this build has no window (SDL2, SDL2_ttf, SDL2_mixer, OpenGL or zlib was missing)";
+#ifdef DENTIST_WINDOW
+        if (auto code = dentist::RunInWindow(*options, noWindow)) return *code;
+#endif
+        if (!options->screenshotPath.empty()) {
+            std::fprintf(stderr, "dentist: cannot take a screenshot: %s\n", noWindow.c_str());
+            return 1;
+        }
+        std::printf("dentist: no window (%s); running headless\n", noWindow.c_str());
     }
-    for (std::int64_t i = 0; i < frames; ++i)
-        if (!session.Frame(1.0 / 60.0)) break;
-    std::printf("dentist: ran %lld frames, %.2f s of game time\n", static_cast<long long>(session.frameCount()),
-                session.gameTime());
-    return 0;
+    return RunHeadless(*options);
 }

@@ -1,0 +1,128 @@
+#include "AdOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/input/Input.h"
+#include "engine/ui/desktop/UiPainter.h"
+
+namespace dentist {
+namespace {
+
+using engine::Color;
+using engine::UiRect;
+
+std::string Countdown(const NKPAdShow& ad, double left) {
+    char text[64];
+    const int seconds = static_cast<int>(std::ceil(std::max(left, 0.0)));
+    if (ad.format == NKPAdFormat::Rewarded)
+        std::snprintf(text, sizeof text, "Reward in %d s", seconds);
+    else
+        std::snprintf(text, sizeof text, "Closes in %d s", seconds);
+    return text;
+}
+
+}  // namespace
+
+void AdOverlay::Present(const NKPAdShow& ad, std::function<void(bool)> closed) {
+    _queue.push_back({ad, std::move(closed)});
+    if (_queue.size() == 1) {
+        _elapsed = 0.0;
+        _closeRequested = false;
+    }
+}
+
+double AdOverlay::secondsLeft() const { return showing() ? std::max(0.0, _queue.front().ad.duration - _elapsed) : 0.0; }
+
+UiRect AdOverlay::CloseButton(glm::vec2 screen) {
+    const float side = std::max(44.0f, std::min(screen.x, screen.y) * 0.11f);
+    const float margin = side * 0.4f;
+    return {{screen.x - margin - side, screen.y - margin - side}, {side, side}};
+}
+
+void AdOverlay::FilterInput(engine::InputSnapshot& input) {
+    const bool held = input.pointerHeld;
+    const bool pressed = held && !_wasHeld;
+    const bool released = !held && _wasHeld;
+    _wasHeld = held;
+    if (showing()) {
+        if (pressed) _pressOnClose = CloseButton(_screen).Contains(input.pointerPosition);
+        if (held) _swallowPress = true;
+        if (released && _pressOnClose && CloseButton(_screen).Contains(input.pointerPosition)) _closeRequested = true;
+        if (input.keysPressed[static_cast<std::size_t>(engine::Key::Escape)]) _closeRequested = true;
+        input.keysPressed.fill(false);
+        input.keysHeld.fill(false);
+    }
+    if (released) {
+        _pressOnClose = false;
+        // The release of a press the advert took is the advert's too.
+        if (_swallowPress) {
+            _swallowPress = false;
+            input.pointerHeld = false;
+            return;
+        }
+    }
+    if (showing() || _swallowPress) input.pointerHeld = false;
+}
+
+void AdOverlay::Update(double realSeconds) {
+    if (!showing()) return;
+    _elapsed += std::max(realSeconds, 0.0);
+    const bool ended = _elapsed >= _queue.front().ad.duration;
+    if (ended || _closeRequested) Finish(ended);
+}
+
+void AdOverlay::Finish(bool watched) {
+    Showing done = std::move(_queue.front());
+    _queue.pop_front();
+    _elapsed = 0.0;
+    _closeRequested = false;
+    // The SDK's callback may ask for the next advert at once; it queues behind nothing now.
+    if (done.closed) done.closed(watched);
+}
+
+void AdOverlay::Draw(engine::UiPainter& painter, glm::vec2 screen) {
+    _screen = screen;
+    if (!showing()) return;
+    const NKPAdShow& ad = _queue.front().ad;
+    const float unit = std::min(screen.x, screen.y) / 720.0f;
+    painter.Fill({{0.0f, 0.0f}, screen}, Color(0.02f, 0.02f, 0.05f, 0.92f));
+
+    // The "video": a panel with a few circles going round, so it is plainly running.
+    const glm::vec2 size(screen.x * 0.8f, screen.x * 0.8f * 9.0f / 16.0f);
+    const UiRect video{screen * 0.5f - size * 0.5f + glm::vec2(0.0f, 40.0f * unit), size};
+    painter.Fill(video, Color(0.16f, 0.2f, 0.32f, 1.0f), engine::UiShape::Rounded, 18.0f * unit);
+    for (int i = 0; i < 3; ++i) {
+        const float angle = static_cast<float>(_elapsed) * 1.5f + static_cast<float>(i) * 2.094f;
+        const glm::vec2 c = video.center() + glm::vec2(std::cos(angle), std::sin(angle)) * size.y * 0.25f;
+        const float r = size.y * 0.09f;
+        painter.Fill({c - glm::vec2(r), glm::vec2(2.0f * r)}, Color(0.95f, 0.75f - 0.2f * static_cast<float>(i), 0.3f, 1.0f),
+                     engine::UiShape::Ellipse);
+    }
+    const char* title = ad.format == NKPAdFormat::Rewarded ? "Rewarded video" : "Advert";
+    painter.Text({{video.min.x, video.max().y + 16.0f * unit}, {video.size.x, 60.0f * unit}}, title, 44.0f * unit,
+                 Color(1.0f), engine::TextAnchor::LowerCenter);
+
+    // What is left of it, as a bar and in words.
+    const double duration = std::max(ad.duration, 1e-3);
+    const float done = static_cast<float>(std::clamp(_elapsed / duration, 0.0, 1.0));
+    const UiRect track{{video.min.x, video.min.y - 36.0f * unit}, {video.size.x, 14.0f * unit}};
+    painter.Fill(track, Color(1.0f, 1.0f, 1.0f, 0.2f), engine::UiShape::Rounded, 7.0f * unit);
+    painter.Fill({track.min, {track.size.x * done, track.size.y}}, Color(0.3f, 0.85f, 0.45f, 1.0f),
+                 engine::UiShape::Rounded, 7.0f * unit);
+    painter.Text({{video.min.x, track.min.y - 70.0f * unit}, {video.size.x, 56.0f * unit}},
+                 Countdown(ad, secondsLeft()), 34.0f * unit, Color(0.85f, 0.9f, 1.0f, 1.0f), engine::TextAnchor::UpperCenter);
+    if (ad.format == NKPAdFormat::Rewarded)
+        painter.Text({{video.min.x, track.min.y - 130.0f * unit}, {video.size.x, 50.0f * unit}},
+                     "Closing now gives no reward", 26.0f * unit, Color(0.7f, 0.7f, 0.75f, 1.0f),
+                     engine::TextAnchor::UpperCenter);
+
+    const UiRect close = CloseButton(screen);
+    painter.Fill(close, Color(1.0f, 1.0f, 1.0f, 0.9f), engine::UiShape::Ellipse);
+    const float inset = close.size.x * 0.25f;
+    painter.Picture({close.min + glm::vec2(inset), close.size - glm::vec2(2.0f * inset)}, Color(0.1f, 0.1f, 0.15f, 1.0f),
+                    "Cross");
+}
+
+}  // namespace dentist

@@ -1,0 +1,79 @@
+#include "WindowMode.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "AdOverlay.h"
+#include "GameSession.h"
+#include "engine/core/Engine.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/platform/desktop/DesktopRuntime.h"
+#include "sdk/NKPSdk.h"
+
+namespace dentist {
+namespace {
+
+// What the developer overlay shows under the frame times.
+std::string Status(GameSession& session) {
+    const engine::Scene* scene = session.engine().activeScene();
+    // The cleaning stage and the stress join this line once the game exposes them.
+    return std::string("scene ") + (scene ? scene->name() : "-");
+}
+
+}  // namespace
+
+std::optional<int> RunInWindow(const Options& options, std::string& noWindow) {
+    const bool screenshot = !options.screenshotPath.empty();
+    engine::DesktopSettings settings;
+    settings.window.size = {options.windowWidth, options.windowHeight};
+    // A screenshot run goes as fast as the machine allows: no waiting for the display.
+    settings.window.vsync = !screenshot;
+    settings.pace = !screenshot;
+    std::unique_ptr<engine::DesktopRuntime> runtime = engine::DesktopRuntime::Open(settings, noWindow);
+    if (!runtime) return std::nullopt;
+
+    // Declared before the session, so that they outlive the engine that uses them.
+    AdOverlay adverts;
+    runtime->AddOverlay(adverts);
+    GameSession session(options, [&](engine::Engine& engine, engine::Platform& platform) {
+        platform.device = engine::Device::FromSystem();
+        platform.application.SetUrlOpener(std::make_unique<engine::SystemUrlOpener>());
+        runtime->Install(engine);
+        NKPSdk::SetAdPresenter(&adverts);
+    });
+    std::string error;
+    if (!session.Start(error)) {
+        std::fprintf(stderr, "dentist: %s\n", error.c_str());
+        return 1;
+    }
+    runtime->SetScriptedInput(session.scriptedInput());
+    engine::DevOverlay& dev = runtime->devOverlay();
+    dev.SetVisible(options.devOverlay);
+    dev.SetStatusProvider([&session] { return Status(session); });
+
+    for (std::int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        const double real = runtime->BeginFrame();
+        // Screenshots are taken at a fixed frame time, so that frame N shows the same moment on any machine.
+        const bool running = session.Frame(screenshot ? 1.0 / 60.0 : real);
+        const bool last = !running || frame + 1 == options.frames;
+        if (screenshot && last) {
+            if (!runtime->EndFrame(options.screenshotPath, error)) {
+                std::fprintf(stderr, "dentist: %s\n", error.c_str());
+                return 1;
+            }
+            std::printf("dentist: wrote frame %lld to %s\n", static_cast<long long>(session.frameCount()),
+                        options.screenshotPath.c_str());
+        } else {
+            runtime->EndFrame();
+        }
+        if (!running) break;
+    }
+    const engine::FrameTimes t = dev.average();
+    std::printf("dentist: ran %lld frames, %.2f s of game time; last frames: CPU %.2f ms (game %.2f, render %.2f)\n",
+                static_cast<long long>(session.frameCount()), session.gameTime(), t.game + t.render, t.game, t.render);
+    return 0;
+}
+
+}  // namespace dentist

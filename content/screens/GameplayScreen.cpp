@@ -1,0 +1,64 @@
+#include "content/screens/GameplayScreen.h"
+
+#include "content/screens/ScreenBuilder.h"
+#include "content/screens/StageProgressStrip.h"
+#include "content/screens/TaskRow.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/economy/GoldAmountLabel.h"
+#include "game/stress/StressAlertBlinkController.h"
+#include "game/stress/StressBarController.h"
+#include "game/stress/StressEmojiController.h"
+#include "game/stress/StressWidgetController.h"
+#include "game/ui/GameplayWindow.h"
+#include "game/ui/RestartButton.h"
+#include "game/ui/Window.h"
+
+namespace screens {
+namespace {
+
+void BuildGoldCounter(ScreenBuilder& b, engine::GameObject& parent) {
+    engine::GameObject& counter =
+        b.Image("GoldCounter", parent, anchors::topRight, {-170, -110}, {280, 100}, palette::track).gameObject();
+    b.Image("Coin", counter, anchors::left, {50, 0}, {70, 70}, palette::gold, "coin");
+    b.Label("GoldAmountLabel", counter, anchors::center, {35, 0}, {190, 90}, "0", 56, palette::lightText)
+        .gameObject()
+        .AddComponent<GoldAmountLabel>();
+}
+
+void BuildStressPanel(ScreenBuilder& b, engine::GameObject& parent) {
+    engine::GameObject& panel = b.Element("StressPanel", parent, anchors::top, {0, -430}, {640, 110});
+    panel.AddComponent<engine::CanvasGroup>();
+    panel.AddComponent<StressWidgetController>();
+    b.Image("StressBarBack", panel, anchors::center, {40, 0}, {480, 44}, palette::track);
+    engine::Image& bar = b.Image("StressBar", panel, anchors::center, {40, 0}, {480, 44}, palette::danger);
+    bar.SetFillMethod(engine::Image::FillMethod::Horizontal);
+    bar.SetFillAmount(0.0f);
+    bar.gameObject().AddComponent<StressBarController>();
+    b.Image("StressEmoji", panel, anchors::left, {55, 0}, {100, 100}, palette::lightText)
+        .gameObject()
+        .AddComponent<StressEmojiController>();
+    b.Image("StressAlert", panel, anchors::right, {-30, 0}, {60, 60}, palette::danger, "alert")
+        .gameObject()
+        .AddComponent<StressAlertBlinkController>();
+}
+
+}  // namespace
+
+Window& BuildGameplayScreen(ScreenBuilder& b, engine::GameObject& canvas) {
+    engine::GameObject& root = b.WindowRoot("GameplayWindow", canvas);
+    root.AddComponent<GameplayWindow>();
+    b.Button("RestartButton", root, anchors::topLeft, {120, -110}, {200, 100}, "Restart", palette::secondary, 44)
+        .gameObject()
+        .AddComponent<RestartButton>();
+    BuildGoldCounter(b, root);
+    BuildStageProgressStrip(b, root, anchors::top, {0, -110});
+    BuildTaskRow(b, root, anchors::top, {0, -270});
+    BuildStressPanel(b, root);
+    return *root.GetComponent<Window>();
+}
+
+}  // namespace screens

@@ -1,0 +1,66 @@
+#include "content/screens/MainMenuScreen.h"
+
+#include "content/screens/ScreenBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/ui/BonusLevelLabel.h"
+#include "game/ui/LinkButtons.h"
+#include "game/ui/MainMenuWindow.h"
+#include "game/ui/StageLabels.h"
+#include "game/ui/StartGameButton.h"
+#include "game/ui/UI_MoreAppsButton.h"
+#include "game/ui/Window.h"
+#include "game/ui/WindowButton.h"
+
+namespace screens {
+namespace {
+
+// A line of text that opens a page: the label itself is the control.
+template <class Link>
+void AddLink(ScreenBuilder& b, engine::GameObject& parent, const char* name, glm::vec2 position, const char* text) {
+    engine::TextLabel& label = b.Label(name, parent, anchors::bottom, position, {380, 80}, text, 38, palette::link);
+    label.SetRaycastTarget(true);
+    engine::GameObject& go = label.gameObject();
+    go.AddComponent<engine::Button>();
+    go.AddComponent<Link>();
+}
+
+}  // namespace
+
+Window& BuildMainMenuScreen(ScreenBuilder& b, engine::GameObject& canvas, Window& options) {
+    engine::GameObject& root = b.WindowRoot("MainMenuWindow", canvas);
+    root.AddComponent<MainMenuWindow>();
+
+    b.Label("Title", root, anchors::top, {0, -300}, {800, 170}, "Dentist Studio", 116, palette::lightText);
+    b.Label("CurrentStageLabel", root, anchors::top, {0, -470}, {600, 100}, "Level 1", 72, palette::lightText)
+        .gameObject()
+        .AddComponent<CurrentStageLabel>();
+    b.Label("BonusLevelLabel", root, anchors::top, {0, -570}, {500, 90}, "BONUS LEVEL", 60, palette::gold)
+        .gameObject()
+        .AddComponent<BonusLevelLabel>();
+
+    b.Button("StartGameButton", root, anchors::bottom, {0, 560}, {640, 190}, "PLAY", palette::success, 96)
+        .gameObject()
+        .AddComponent<StartGameButton>();
+
+    auto& openOptions =
+        b.Button("OptionsButton", root, anchors::topRight, {-130, -110}, {220, 100}, "Options", palette::secondary, 44)
+            .gameObject()
+            .AddComponent<WindowButton>();
+    openOptions.target = &options;
+    openOptions.action = WindowButton::Action::Open;
+
+    // The shop opens its own window once the shop is in the game; until then the button shows its place.
+    b.Button("OpenShopButton", root, anchors::bottomLeft, {170, 830}, {240, 130}, "Shop", palette::gold, 52);
+    b.Button("MoreAppsButton", root, anchors::bottomRight, {-170, 830}, {240, 130}, "More games", palette::primary, 44)
+        .gameObject()
+        .AddComponent<UI_MoreAppsButton>();
+
+    AddLink<PrivacyPolicyButton>(b, root, "PrivacyPolicyButton", {-210, 260}, "Privacy Policy");
+    AddLink<TermsOfServiceButton>(b, root, "TermsOfServiceButton", {210, 260}, "Terms of Service");
+    return *root.GetComponent<Window>();
+}
+
+}  // namespace screens

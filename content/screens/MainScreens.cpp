@@ -1,0 +1,62 @@
+#include "content/screens/MainScreens.h"
+
+#include "content/screens/GameplayScreen.h"
+#include "content/screens/MainMenuScreen.h"
+#include "content/screens/NoInternetScreen.h"
+#include "content/screens/OptionsScreen.h"
+#include "content/screens/QuitGameScreen.h"
+#include "content/screens/ScreenBuilder.h"
+#include "content/screens/StageFinishedScreen.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/tools/PhysicalButtonController.h"
+#include "game/ui/QuitGameWindow.h"
+#include "game/ui/SetBannerHeight.h"
+
+namespace {
+
+// Sorting orders of the screens' canvases.
+enum Layer : int {
+    Gameplay = 0,
+    MainMenu = 10,
+    StageFinished = 20,
+    Options = 30,
+    QuitGame = 40,
+    NoInternet = 50,
+    Banner = 100
+};
+
+// The strip along the bottom that the banner advert covers; it catches no touches.
+void BuildBannerPlaceholder(screens::ScreenBuilder& b) {
+    engine::GameObject& canvas = b.Canvas("BannerCanvas", Banner);
+    engine::GameObject& strip = b.Element("BannerPlaceholder", canvas, screens::anchors::bottom, {0, 0}, {0, 50});
+    auto* rect = strip.GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect->SetPivot({0.5f, 0.0f});
+    auto& image = strip.AddComponent<engine::Image>();
+    image.SetColor(screens::palette::track);
+    image.SetRaycastTarget(false);
+    strip.AddComponent<SetBannerHeight>();
+}
+
+}  // namespace
+
+void BuildMainScreens(engine::Scene& scene) {
+    scene.BeginBatch();
+    screens::ScreenBuilder b(scene);
+    scene.CreateObject("PhysicalButtonController").AddComponent<PhysicalButtonController>();
+
+    // The quit confirmation is made first so that its back-key check runs before the popups' back buttons.
+    QuitGameWindow& quit = screens::BuildQuitGameScreen(b, b.Canvas("QuitGameCanvas", QuitGame));
+    Window& options = screens::BuildOptionsScreen(b, b.Canvas("OptionsCanvas", Options));
+    Window& noInternet = screens::BuildNoInternetScreen(b, b.Canvas("NoInternetCanvas", NoInternet));
+    quit.blockingPopUps.push_back(&options);
+    quit.blockingPopUps.push_back(&noInternet);
+
+    screens::BuildGameplayScreen(b, b.Canvas("GameplayCanvas", Gameplay));
+    screens::BuildMainMenuScreen(b, b.Canvas("MainMenuCanvas", MainMenu), options);
+    screens::BuildStageFinishedScreen(b, b.Canvas("StageFinishedCanvas", StageFinished));
+    BuildBannerPlaceholder(b);
+    scene.EndBatch();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "content/templates/FaceTemplate.h"
+
+#include <string>
+
+class TemplateRegistry;
+
+// The small figure of a client shown in the menus and in the stress meter: a bust in the client's
+// colours, with the ears and hair of its face.
+struct FigureDesign {
+    std::string templateName;
+    FaceStyle::Ears ears = FaceStyle::Ears::Human;
+    bool hair = true;
+    bool animalNose = false;
+    std::string skin, accent, outfit;  // material names
+};
+
+// The figure's materials, looked up once when its template is registered.
+struct FigureLook {
+    engine::MaterialPtr skin, accent, outfit, hair, dark;
+};
+
+engine::GameObject* BuildClientView(engine::Scene& scene, engine::Transform* parent, const FigureDesign& design,
+                                    const FigureLook& look);
+
+// One figure per shipped client ("figure_mia", "figure_ginger", ...).
+void RegisterClientViewTemplates(TemplateRegistry& registry);

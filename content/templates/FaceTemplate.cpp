@@ -1,0 +1,211 @@
+#include "content/templates/FaceTemplate.h"
+
+#include "content/templates/MeshCombiner.h"
+#include "content/templates/TemplateRegistry.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "game/core/Face.h"
+#include "game/core/FaceFakeBreathe.h"
+#include "game/stress/JawStressMover.h"
+#include "game/stress/NeckStressMover.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <memory>
+
+namespace {
+
+// Bones, in the head's frame (the mouth's frame: the bite at the origin).
+const glm::vec3 kNeckBone{0.0f, -2.6f, 3.0f};  // the neck turns about its base
+const glm::vec3 kJawHinge{0.0f, 0.3f, 2.0f};   // deep in the head, near the ears
+
+// The mouth opening: an ellipse of lips around the bite, bending back toward the corners.
+constexpr float kMouthHalfWidth = 1.6f;
+constexpr float kMouthHalfHeight = 0.92f;
+constexpr float kLipRadius = 0.22f;
+
+const engine::MeshPtr& UnitSphere() {
+    static const engine::MeshPtr sphere = engine::Primitives::Sphere(1.0f, 32, 20);
+    return sphere;
+}
+
+// Half of the lip ring, from angle `from` to `to` (0 is the left corner, pi / 2 the top).
+engine::MeshPtr Lip(float from, float to, const glm::vec3& offset) {
+    std::vector<glm::vec3> points;
+    constexpr int kPoints = 32;
+    for (int i = 0; i <= kPoints; ++i) {
+        const float a = from + (to - from) * static_cast<float>(i) / kPoints;
+        const float x = kMouthHalfWidth * std::cos(a);
+        const float z = -1.42f + 0.4f * (x / kMouthHalfWidth) * (x / kMouthHalfWidth);
+        points.push_back(glm::vec3(x, kMouthHalfHeight * std::sin(a), z) - offset);
+    }
+    auto mesh = std::make_shared<engine::Mesh>();
+    engine::Primitives::BuildTube(points, kLipRadius, 14, *mesh);
+    return mesh;
+}
+
+void AddEars(MeshCombiner& secondary, MeshCombiner& primary, const FaceStyle& style) {
+    const engine::Mesh& sphere = *UnitSphere();
+    for (float side : {-1.0f, 1.0f}) {
+        switch (style.ears) {
+            case FaceStyle::Ears::Human:
+                primary.Add(sphere, Place({side * 2.5f, 1.0f, 2.9f}, {0.28f, 0.55f, 0.35f}));
+                break;
+            case FaceStyle::Ears::Round:
+                primary.Add(sphere, Place({side * 1.9f, 3.6f, 2.6f}, glm::vec3(0.8f)));
+                secondary.Add(sphere, Place({side * 1.9f, 3.6f, 1.9f}, {0.5f, 0.5f, 0.25f}));
+                break;
+            case FaceStyle::Ears::Pointy:
+                primary.Add(sphere,
+                            Place({side * 1.55f, 3.75f, 2.4f}, {0.0f, 0.0f, -side * 22.0f}, {0.65f, 1.1f, 0.35f}));
+                secondary.Add(sphere,
+                              Place({side * 1.55f, 3.7f, 2.1f}, {0.0f, 0.0f, -side * 22.0f}, {0.4f, 0.75f, 0.2f}));
+                break;
+            case FaceStyle::Ears::Long:
+                primary.Add(sphere, Place({side * 0.9f, 5.0f, 2.8f}, {0.0f, 0.0f, -side * 8.0f}, {0.45f, 1.9f, 0.35f}));
+                secondary.Add(sphere,
+                              Place({side * 0.9f, 5.0f, 2.5f}, {0.0f, 0.0f, -side * 8.0f}, {0.28f, 1.5f, 0.2f}));
+                break;
+        }
+    }
+}
+
+// Joins the three slots of a skin piece into one mesh with three submeshes.
+engine::MeshPtr SkinPiece(const char* name, MeshCombiner& features, MeshCombiner& secondary, MeshCombiner& primary) {
+    MeshCombiner piece;
+    for (MeshCombiner* slot : {&features, &secondary, &primary}) {
+        piece.Add(*slot->Build("slot"));
+        piece.NextSubMesh();
+    }
+    return piece.Build(name);
+}
+
+engine::MeshPtr HeadPiece(const FaceStyle& style) {
+    const engine::Mesh& sphere = *UnitSphere();
+    MeshCombiner features, secondary, primary;
+    primary.Add(sphere, Place({0.0f, 0.9f, 3.6f}, {2.55f, 3.0f, 2.6f}));
+    for (float side : {-1.0f, 1.0f}) primary.Add(sphere, Place({side * 1.95f, -0.25f, 0.35f}, {0.75f, 0.9f, 0.85f}));
+    secondary.Add(*Lip(0.0f, glm::pi<float>(), glm::vec3(0.0f)));
+    AddEars(secondary, primary, style);
+    if (style.hair) features.Add(sphere, Place({0.0f, 2.2f, 3.9f}, {2.6f, 2.2f, 2.5f}));
+    if (style.longHair)
+        for (float side : {-1.0f, 1.0f}) features.Add(sphere, Place({side * 2.3f, 0.8f, 2.8f}, {0.7f, 2.2f, 1.2f}));
+    if (style.animalNose) {
+        features.Add(sphere, Place({0.0f, 1.3f, -1.35f}, {0.38f, 0.26f, 0.28f}));
+        for (float side : {-1.0f, 1.0f})
+            secondary.Add(sphere, Place({side * 0.45f, 1.15f, -1.25f}, {0.5f, 0.35f, 0.35f}));
+    } else {
+        primary.Add(sphere, Place({0.0f, 1.5f, -1.1f}, {0.42f, 0.55f, 0.45f}));
+        for (float side : {-1.0f, 1.0f}) features.Add(sphere, Place({side * 0.14f, 1.2f, -1.4f}, glm::vec3(0.07f)));
+    }
+    if (style.whiskers) {
+        const engine::MeshPtr whisker = engine::Primitives::Cylinder(0.02f, 1.3f, 6);
+        for (float side : {-1.0f, 1.0f})
+            for (float tilt : {-12.0f, 0.0f, 12.0f})
+                features.Add(*whisker, Place({side * 1.2f, 1.15f + tilt * 0.008f, -1.3f},
+                                             {0.0f, 0.0f, 90.0f + side * tilt}, glm::vec3(1.0f)));
+    }
+    return SkinPiece("Head", features, secondary, primary);
+}
+
+engine::MeshPtr JawPiece() {
+    MeshCombiner features, secondary, primary;
+    secondary.Add(*Lip(glm::pi<float>(), glm::two_pi<float>(), kJawHinge));
+    primary.Add(*UnitSphere(), Place(glm::vec3(0.0f, -1.55f, 0.45f) - kJawHinge, {1.85f, 1.05f, 1.45f}));
+    return SkinPiece("Jaw", features, secondary, primary);
+}
+
+engine::MeshPtr NeckPiece() {
+    MeshCombiner features, secondary, primary;
+    primary.Add(*engine::Primitives::Cylinder(1.2f, 3.0f, 24), Place({0.0f, -1.0f, 0.0f}));
+    return SkinPiece("Neck", features, secondary, primary);
+}
+
+engine::GameObject& Part(engine::Scene& scene, const char* name, engine::Transform& parent, const glm::vec3& position,
+                         const engine::MeshPtr& mesh = nullptr, engine::MaterialPtr material = nullptr) {
+    engine::GameObject& go = scene.CreateObject(name, &parent);
+    go.transform().SetLocalPosition(position);
+    if (mesh) go.AddComponent<engine::MeshRenderer>(mesh, std::move(material));
+    return go;
+}
+
+// A skin piece starts in the template's own materials; the client's replace slots 1 and 2.
+void DressSkin(engine::GameObject& piece, const FaceParts& p) {
+    piece.GetComponent<engine::MeshRenderer>()->SetSharedMaterials({p.features, p.lips, p.skin});
+}
+
+}  // namespace
+
+FaceParts BuildFaceMeshes(const FaceStyle& style) {
+    const engine::MeshPtr& sphere = UnitSphere();
+    FaceParts m;
+    m.neck = NeckPiece();
+    m.head = HeadPiece(style);
+    m.jaw = JawPiece();
+    MeshCombiner one;
+    one.Add(*sphere, Place({0.0f, 0.0f, 1.15f}, {1.7f, 1.0f, 0.3f}));
+    m.mouthInside = one.Build("MouthInside");
+    one.Add(*sphere, Place(glm::vec3(0.0f, -0.55f, 0.35f) - kJawHinge, {0.85f, 0.22f, 0.9f}));
+    m.tongue = one.Build("Tongue");
+    m.eyeWhite = engine::Primitives::Sphere(0.36f, 20, 14);
+    m.pupil = engine::Primitives::Sphere(0.17f, 16, 10);
+    one.Add(*engine::Primitives::Capsule(1.4f, 7.0f, 24, 8),
+            Place({0.0f, -5.6f, 3.3f}, {0.0f, 0.0f, 90.0f}, glm::vec3(1.0f)));
+    m.shirt = one.Build("Shirt");
+    return m;
+}
+
+engine::GameObject* BuildFace(engine::Scene& scene, engine::Transform* parent, const FaceParts& m) {
+    engine::GameObject& root = scene.CreateObject("Face", parent);
+    Part(scene, "Shirt", root.transform(), glm::vec3(0.0f), m.shirt, m.outfit);
+
+    engine::GameObject& neck = Part(scene, "Neck", root.transform(), kNeckBone, m.neck);
+    DressSkin(neck, m);
+    engine::GameObject& head = Part(scene, "Head", neck.transform(), -kNeckBone, m.head);
+    DressSkin(head, m);
+    Part(scene, "MouthInside", head.transform(), glm::vec3(0.0f), m.mouthInside, m.mouth);
+    for (float side : {-1.0f, 1.0f}) {
+        engine::GameObject& eye = Part(scene, side < 0 ? "EyeRight" : "EyeLeft", head.transform(),
+                                       {side * 0.8f, 2.45f, 1.3f}, m.eyeWhite, m.eyeWhiteColor);
+        Part(scene, "Pupil", eye.transform(), {0.0f, 0.0f, -0.31f}, m.pupil, m.eyeDark);
+    }
+    engine::GameObject& topPivot = Part(scene, "TopTeethPivot", head.transform(), glm::vec3(0.0f));
+
+    engine::GameObject& jaw = Part(scene, "Jaw", head.transform(), kJawHinge, m.jaw);
+    DressSkin(jaw, m);
+    Part(scene, "Tongue", jaw.transform(), glm::vec3(0.0f), m.tongue, m.tongueColor);
+    engine::GameObject& botPivot = Part(scene, "BotTeethPivot", jaw.transform(), -kJawHinge);
+
+    Face& face = root.AddComponent<Face>();
+    face.topTeethPivot = &topPivot.transform();
+    face.botTeethPivot = &botPivot.transform();
+    face.jawStressMover = &jaw.AddComponent<JawStressMover>();
+    face.neckStressMover = &neck.AddComponent<NeckStressMover>();
+    root.AddComponent<FaceFakeBreathe>();
+    return &root;
+}
+
+void RegisterFaceTemplates(TemplateRegistry& registry) {
+    using Ears = FaceStyle::Ears;
+    auto add = [&registry](const char* name, const FaceStyle& style) {
+        auto built = std::make_shared<FaceParts>(BuildFaceMeshes(style));
+        built->features = registry.Material("face_features");
+        built->lips = registry.Material("lips_default");
+        built->skin = registry.Material("skin_default");
+        built->mouth = registry.Material("mouth_inside");
+        built->tongueColor = registry.Material("tongue");
+        built->eyeWhiteColor = registry.Material("eye_white");
+        built->eyeDark = registry.Material("eye_dark");
+        built->outfit = registry.Material("outfit_default");
+        std::shared_ptr<const FaceParts> parts = std::move(built);
+        registry.Register(name, [parts](engine::Scene& scene, engine::Transform* parent) {
+            return BuildFace(scene, parent, *parts);
+        });
+    };
+    add("face_human", {Ears::Human, true, false, false, false});
+    add("face_human_long", {Ears::Human, true, true, false, false});
+    add("face_bald", {Ears::Human, false, false, false, false});
+    add("face_cat", {Ears::Pointy, false, false, true, true});
+    add("face_bear", {Ears::Round, false, false, true, false});
+    add("face_bunny", {Ears::Long, false, false, true, true});
+}

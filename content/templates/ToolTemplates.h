@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/core/ToothIssue.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+class Transform;
+}  // namespace engine
+class TemplateRegistry;
+
+// The tools rig: a ToolsController over one tool per issue kind. Place it so that the movers' pivot
+// (the rig's local (0, 0, -2)) sits behind the middle of the dental arch, the teeth facing the rig's -Z;
+// the tips then reach forward (local -Z) to the teeth. For the shipped teeth (the front of the upper
+// arch 1.15 in front of their origin, of the lower 1.06) that is the rig at the teeth's origin
+// + (0, 0, 2.7), which the shipped tip depths (-1.85 and -1.76) match. Each tool looks different and
+// carries its working volume at the tip.
+engine::GameObject* BuildToolsRig(engine::Scene& scene, engine::Transform* parent);
+
+// One tool: its mover, the tip with the targeting mark, the swapper that turns it toward its side and
+// jaw, and the Tool with its trigger capsule and its look (which reaches from the tip toward -Z).
+// Like every template, build it through Scene::Instantiate (or inside a scene builder), so that its
+// components wake once the whole tool exists.
+engine::GameObject* BuildTool(engine::Scene& scene, engine::Transform* parent, ToothIssueDefinition kind);
+
+// "tools_rig".
+void RegisterToolTemplates(TemplateRegistry& registry);

@@ -1,0 +1,89 @@
+#include "engine/physics/bullet/BulletImpl.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float kLongestRay = 1e5f;
+
+// One-sided, as game code expects: only the tested object's layer has to be in the mask.
+bool Accepts(const btBroadphaseProxy* proxy, std::uint32_t mask, bool includeTriggers) {
+    if (!(static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & mask)) return false;
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return o->getUserIndex() >= 0 && (includeTriggers || o->hasContactResponse());
+}
+
+struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
+    RayCallback(const btVector3& from, const btVector3& to, std::uint32_t mask, bool triggers)
+        : ClosestRayResultCallback(from, to), mask(mask), triggers(triggers) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(proxy, mask, triggers); }
+    std::uint32_t mask;
+    bool triggers;
+};
+
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+    OverlapCallback(const btCollisionObject* query, std::uint32_t mask, bool triggers,
+                    std::vector<std::uint32_t>& marks, std::uint32_t mark, std::vector<int>& out)
+        : query(query), mask(mask), triggers(triggers), marks(marks), mark(mark), out(out) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(proxy, mask, triggers); }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (point.getDistance() > 0) return 0;
+        const btCollisionObject* other =
+            a->getCollisionObject() == query ? b->getCollisionObject() : a->getCollisionObject();
+        const auto id = static_cast<std::size_t>(other->getUserIndex());
+        if (id >= marks.size()) marks.resize(id + 1, 0);
+        if (marks[id] != mark) {  // a mesh reports one point per triangle
+            marks[id] = mark;
+            out.push_back(static_cast<int>(id));
+        }
+        return 0;
+    }
+
+    const btCollisionObject* query;
+    std::uint32_t mask;
+    bool triggers;
+    std::vector<std::uint32_t>& marks;
+    std::uint32_t mark;
+    std::vector<int>& out;
+};
+
+}  // namespace
+
+bool BulletWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, std::uint32_t mask,
+                          bool includeTriggers, RayResult& hit) const {
+    const float length = glm::length(direction);
+    if (!(length > 1e-12f) || !(maxDistance > 0) || !std::isfinite(length)) return false;
+    const float distance = std::min(maxDistance, kLongestRay);
+    const glm::vec3 dir = direction / length;
+    const btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
+    RayCallback callback(from, to, mask, includeTriggers);
+    _impl->world.rayTest(from, to, callback);
+    if (!callback.hasHit()) return false;
+    hit.point = ToGlm(callback.m_hitPointWorld);
+    const btVector3 n = callback.m_hitNormalWorld;
+    hit.normal = n.length2() > 0 ? ToGlm(n.normalized()) : -dir;
+    hit.distance = callback.m_closestHitFraction * distance;
+    hit.userId = callback.m_collisionObject->getUserIndex();
+    return true;
+}
+
+void BulletWorld::OverlapSphere(const glm::vec3& center, float radius, std::uint32_t mask, bool includeTriggers,
+                                std::vector<int>& out) const {
+    if (!(radius > 0) || !std::isfinite(radius)) return;
+    Impl& w = *_impl;
+    w.querySphere.setUnscaledRadius(radius);
+    w.queryObject.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    if (++w.queryMark == 0) {  // wrapped: old marks could collide with the new one
+        std::fill(w.queryMarks.begin(), w.queryMarks.end(), 0u);
+        w.queryMark = 1;
+    }
+    OverlapCallback callback(&w.queryObject, mask, includeTriggers, w.queryMarks, w.queryMark, out);
+    w.world.contactTest(&w.queryObject, callback);
+}
+
+}  // namespace engine

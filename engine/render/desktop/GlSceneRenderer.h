@@ -1,0 +1,93 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Camera;
+
+namespace gl {
+class GlMeshBatch;
+class GlMeshCache;
+class GlParticles;
+class GlProgram;
+class GlStreamBuffer;
+struct GpuMesh;
+}  // namespace gl
+
+// The 3D part of a frame in OpenGL: every camera by depth, opaque renderers, then transparent ones
+// from far to near, then particles as round sprites. Whatever their materials, copies of a large mesh
+// go in one instanced draw per mesh and submesh, and small meshes are merged into one draw (see
+// GlMeshBatch), so a mouth of thousands of pieces takes a few dozen calls. Lighting: up to kMaxLights lights (directional, point,
+// spot) with a soft diffuse term, a highlight that follows "_Glossiness", a faint rim, the scene's
+// ambient colour and the material's emission. Needs a current GL context for its whole life.
+class GlSceneRenderer : public RenderBackend {
+public:
+    static constexpr int kMaxLights = 4;
+    // What the window shows while no camera is enabled (the loading scene has none).
+    static constexpr Color kNoCameraColor{0.10f, 0.12f, 0.16f, 1.0f};
+    // Used when a material has no "_Glossiness".
+    static constexpr float kDefaultGlossiness = 0.4f;
+
+    struct FrameCounts {
+        int cameras = 0;
+        int drawCalls = 0;
+        int instances = 0;
+        int particles = 0;
+    };
+
+    // Null, with the reason in `error`, when the shaders do not build.
+    static std::unique_ptr<GlSceneRenderer> Create(std::string& error);
+    ~GlSceneRenderer() override;
+
+    // The size of the surface drawn into, in pixels; set before each frame.
+    void SetTargetSize(glm::ivec2 size) { _target = size; }
+    void Render(const Engine& engine) override;
+    const FrameCounts& lastFrame() const { return _counts; }
+
+    struct Instance {
+        glm::mat4 model{1.0f};
+        Color color{1.0f};
+        Color emission{0.0f};  // rgb; a carries the glossiness
+    };
+    struct DrawItem {
+        const gl::GpuMesh* mesh = nullptr;
+        std::uint32_t subMesh = 0;
+        int queue = 0;
+        glm::vec3 position{0.0f};  // for the far-to-near order of transparent items
+        Instance instance;
+    };
+
+private:
+    GlSceneRenderer();
+    void Collect(const RenderList& list);
+    void DrawCamera(const Camera& camera, const RenderList& list);
+    void DrawItems(const std::vector<const DrawItem*>& items);
+    void SetLights(const Camera& camera, const RenderList& list);
+
+    struct Uniforms {
+        int viewProjection = -1, cameraPosition = -1, ambient = -1, lightCount = -1, lightPosition = -1,
+            lightColor = -1, lightSpot = -1;
+    };
+
+    std::unique_ptr<gl::GlProgram> _program;
+    Uniforms _u;
+    std::unique_ptr<gl::GlMeshCache> _meshes;
+    std::unique_ptr<gl::GlParticles> _particles;
+    std::unique_ptr<gl::GlStreamBuffer> _instances;
+    std::unique_ptr<gl::GlMeshBatch> _batch;
+    glm::ivec2 _target{1, 1};
+    std::vector<DrawItem> _opaque;
+    std::vector<DrawItem> _transparent;
+    std::vector<Instance> _upload;  // reused from frame to frame
+    FrameCounts _counts;
+};
+
+}  // namespace engine

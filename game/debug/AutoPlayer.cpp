@@ -1,0 +1,255 @@
+#include "game/debug/AutoPlayer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEventSystem.h"
+#include "game/core/StagesController.h"
+#include "game/core/TeethController.h"
+#include "game/core/Tooth.h"
+#include "game/economy/GoldController.h"
+#include "game/stress/StressConfig.h"
+#include "game/stress/StressController.h"
+#include "game/tools/ToolMover.h"
+#include "game/tools/ToolsController.h"
+#include "game/ui/ContinueButton.h"
+#include "game/ui/ScreenButton.h"
+#include "game/ui/StartGameButton.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int kTapCooldownFrames = 30;
+constexpr float kMaxStepOfScreen = 0.02f;  // how far the finger moves in one frame, share of the height
+constexpr float kRestAbove = 0.75f;        // share of the stress limit at which the bot lifts its finger
+constexpr float kResumeBelow = 0.2f;
+constexpr float kRubDegrees = 4.0f;  // the circle the tip rubs around its target
+constexpr float kRubHeight = 0.12f;
+
+float YawOf(const glm::vec3& v) { return glm::degrees(std::atan2(v.x, v.z)); }
+float WrapDegrees(float a) {
+    while (a > 180.0f) a -= 360.0f;
+    while (a < -180.0f) a += 360.0f;
+    return a;
+}
+
+glm::vec2 ScreenSize(engine::Engine& engine) {
+    if (auto* screen = engine.service<engine::Screen>())
+        return {static_cast<float>(screen->width()), static_cast<float>(screen->height())};
+    return {720.0f, 1280.0f};
+}
+
+template <class T>
+T* First(engine::Engine& engine) {
+    auto all = engine.FindObjectsOfType<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(engine::Engine& engine) : _engine(engine) {
+    StagesController::StageStarted.Subscribe(this, &AutoPlayer::OnStageStarted);
+    StagesController::StageFinished.Subscribe(this, &AutoPlayer::OnStageFinished);
+    GoldController::GoldAmountChanged.Subscribe(this, &AutoPlayer::OnGoldChanged);
+    StressController::LevelChanged.Subscribe(this, &AutoPlayer::OnStressChanged);
+}
+
+AutoPlayer::~AutoPlayer() {
+    StagesController::StageStarted.Unsubscribe(this, &AutoPlayer::OnStageStarted);
+    StagesController::StageFinished.Unsubscribe(this, &AutoPlayer::OnStageFinished);
+    GoldController::GoldAmountChanged.Unsubscribe(this, &AutoPlayer::OnGoldChanged);
+    StressController::LevelChanged.Unsubscribe(this, &AutoPlayer::OnStressChanged);
+}
+
+void AutoPlayer::OnStageStarted(int stage, const StageConfig&) {
+    _playing = true;
+    _current = StageResult{};
+    _current.stage = stage;
+    _startTime = _engine.time().time();
+    _goldAtStart = GoldController::GetCurrentGoldAmount();
+    _target = nullptr;
+    _resting = false;
+}
+
+void AutoPlayer::OnStageFinished(int stage, bool success, bool skipped) {
+    if (!_playing) return;
+    _playing = false;
+    _current.stage = stage;
+    _current.success = success;
+    _current.skipped = skipped;
+    _current.seconds = _engine.time().time() - _startTime;
+    _target = nullptr;
+    // Gold of the stage's end (bonus included) is granted by other handlers of this event: the report
+    // goes out at the next poll, once they have run.
+    _reportPending = true;
+}
+
+void AutoPlayer::OnGoldChanged(int amount) { _gold = amount; }
+
+void AutoPlayer::OnStressChanged(float level) {
+    if (_playing) _current.highestStress = std::max(_current.highestStress, level);
+}
+
+std::string AutoPlayer::Describe(const StageResult& r) {
+    char line[160];
+    std::snprintf(line, sizeof line, "Stage %d %s in %.1f s, +%d gold, highest stress %.2f", r.stage,
+                  r.skipped ? "skipped" : (r.success ? "won" : "lost"), r.seconds, r.goldEarned,
+                  static_cast<double>(r.highestStress));
+    return line;
+}
+
+void AutoPlayer::Poll(std::int64_t, engine::InputSnapshot& s) {
+    if (_reportPending) {
+        _reportPending = false;
+        _current.goldEarned = GoldController::GetCurrentGoldAmount() - _goldAtStart;
+        ++_finished;
+        if (onStageResult) onStageResult(_current);
+    }
+    if (TapButtons(s)) return;
+    if (!Play(s)) Lift(s);
+}
+
+void AutoPlayer::Lift(engine::InputSnapshot& s) {
+    _down = false;
+    s.pointerHeld = false;
+}
+
+// Taps the start or continue button when one can be clicked at its centre: down one frame, up the next.
+bool AutoPlayer::TapButtons(engine::InputSnapshot& s) {
+    if (_tapFrames > 0) {
+        --_tapFrames;
+        s.pointerHeld = _tapFrames > 0;
+        s.pointerPosition = _finger;
+        _down = s.pointerHeld;
+        return true;
+    }
+    if (_cooldown > 0) --_cooldown;
+    if (_playing || _cooldown > 0) return false;
+    std::vector<ScreenButton*> candidates;
+    for (auto* b : _engine.FindObjectsOfType<StartGameButton>()) candidates.push_back(b);
+    for (auto* b : _engine.FindObjectsOfType<ContinueButton>()) candidates.push_back(b);
+    for (ScreenButton* candidate : candidates) {
+        engine::Button* button = candidate->button();
+        if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) continue;
+        auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        const glm::vec2 centre = rect->screenRect().min + rect->screenRect().size * 0.5f;
+        engine::GameObject* hit = engine::UiEventSystem::Raycast(_engine, centre);
+        if (!hit || !hit->transform().IsChildOf(button->transform())) continue;
+        _finger = centre;
+        _tapFrames = 1;
+        _cooldown = kTapCooldownFrames;
+        _down = true;
+        s.pointerHeld = true;
+        s.pointerPosition = centre;
+        return true;
+    }
+    return false;
+}
+
+ToolMover* AutoPlayer::ActiveMover() const {
+    auto* tools = First<ToolsController>(_engine);
+    if (!tools) return nullptr;
+    for (ToolMover* mover : tools->toolMovers())
+        if (mover && mover->gameObject().activeInHierarchy() && mover->canMove()) return mover;
+    return nullptr;
+}
+
+// What is left to treat on a tooth: the middle of the contact volumes still switched on in the view of
+// the current issue, or the tooth itself when the view has none.
+std::optional<glm::vec3> AutoPlayer::Target(const Tooth& tooth) const {
+    auto* teeth = First<TeethController>(_engine);
+    if (!teeth) return std::nullopt;
+    glm::vec3 sum(0.0f);
+    int n = 0;
+    if (engine::GameObject* view = tooth.View(teeth->currentCleaningStage()))
+        for (engine::Collider* c : view->GetComponentsInChildren<engine::Collider>()) {
+            if (!c->isTrigger() || !c->isActiveAndEnabled()) continue;
+            sum += c->transform().position();
+            ++n;
+        }
+    return n > 0 ? sum / static_cast<float>(n) : tooth.transform().position();
+}
+
+Tooth* AutoPlayer::ChooseTooth(const ToolMover& mover) const {
+    auto* teeth = First<TeethController>(_engine);
+    if (!teeth || !mover.toolTeethPivot) return nullptr;
+    const ToothIssueDefinition kind = teeth->currentCleaningStage();
+    if (_target && _target->IsReadyToClean() && _target->CheckIfAffectedByIssue(kind)) return _target;
+    const glm::vec3 tip = mover.toolTeethPivot->position();
+    Tooth* best = nullptr;
+    float bestDistance = 1e30f;
+    for (Tooth* tooth : teeth->teeth()) {
+        if (!tooth || !tooth->IsReadyToClean() || !tooth->CheckIfAffectedByIssue(kind)) continue;
+        const float d = glm::distance(tip, tooth->transform().position());
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = tooth;
+        }
+    }
+    return best;
+}
+
+// Steers the tool: the change of the tool's logical position (yaw, height) that brings the tip onto the
+// target, turned back into a finger movement through the mover's drag gains.
+bool AutoPlayer::Play(engine::InputSnapshot& s) {
+    if (!_playing) return false;
+    ToolMover* mover = ActiveMover();
+    if (!mover || !mover->toolTeethPivot || !mover->transform().parent()) return false;
+
+    if (auto* stress = First<StressController>(_engine); stress && stress->config()) {
+        const float limit = stress->config()->stressLimit;
+        if (stress->currentStressLevel() >= kRestAbove * limit) _resting = true;
+        if (stress->currentStressLevel() <= kResumeBelow * limit) _resting = false;
+    }
+    if (_resting) return false;
+
+    _target = ChooseTooth(*mover);
+    if (!_target) return false;
+    const auto targetWorld = Target(*_target);
+    if (!targetWorld) return false;
+
+    const glm::vec2 screen = ScreenSize(_engine);
+    if (!_down) {
+        // Put the finger down in the middle of the screen, clear of the edge-scroll zones.
+        _down = true;
+        _finger = screen * 0.5f;
+        s.pointerHeld = true;
+        s.pointerPosition = _finger;
+        return true;
+    }
+
+    const engine::Transform& rig = *mover->transform().parent();
+    const glm::vec3 pivot = mover->transform().localPosition();
+    const glm::vec3 tip = rig.InverseTransformPoint(mover->toolTeethPivot->position()) - pivot;
+    const glm::vec3 goal = rig.InverseTransformPoint(*targetWorld) - pivot;
+    _rubPhase += 0.35f;
+    float dYaw = WrapDegrees(YawOf(goal) - YawOf(tip)) + kRubDegrees * std::cos(_rubPhase);
+    float dHeight = goal.y - tip.y + kRubHeight * std::sin(_rubPhase);
+
+    const glm::vec2 gains = mover->dragSpeed();
+    if (gains.x == 0.0f || gains.y == 0.0f) return false;
+    // X falls as the finger moves right; Y rises as it moves up. Both are normalised by the height.
+    glm::vec2 step(-dYaw * screen.y / gains.x, dHeight * screen.y / gains.y);
+    const float maxStep = kMaxStepOfScreen * screen.y;
+    if (glm::length(step) > maxStep) step *= maxStep / glm::length(step);
+
+    glm::vec2 next = _finger + step;
+    const bool outOfBand = next.x < 0.35f * screen.x || next.x > 0.65f * screen.x || next.y < 0.15f * screen.y ||
+                           next.y > 0.85f * screen.y;
+    if (outOfBand) {
+        // Lift and grip again in the middle: the tool does not jump, since a drag counts from where the
+        // finger goes down.
+        Lift(s);
+        return true;
+    }
+    _finger = next;
+    s.pointerHeld = true;
+    s.pointerPosition = _finger;
+    return true;
+}

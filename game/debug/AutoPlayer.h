@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/input/Input.h"
+
+#include <glm/vec3.hpp>
+#include "game/core/StageConfig.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+class Tooth;
+class ToolMover;
+
+// A bot that plays the game the way a player does: through the pointer only. It reads the scene (the
+// current cleaning stage, the teeth ready to clean and what is left on them, the tool's position),
+// drags the finger so the tool tip reaches the next tooth and rubs it, lifts the finger when the
+// client's stress nears its limit, and taps the start and continue buttons when they are on screen.
+//
+// Install it as the engine's input backend. Each finished stage is reported through `onStageResult`.
+class AutoPlayer : public engine::InputBackend {
+public:
+    struct StageResult {
+        int stage = 0;
+        bool success = false;
+        bool skipped = false;
+        double seconds = 0.0;  // game time from the start of play to the finish
+        int goldEarned = 0;
+        float highestStress = 0.0f;
+    };
+
+    explicit AutoPlayer(engine::Engine& engine);
+    ~AutoPlayer() override;
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    void Poll(std::int64_t frame, engine::InputSnapshot& snapshot) override;
+
+    std::function<void(const StageResult&)> onStageResult;
+    int finishedStages() const { return _finished; }
+    // "Stage 3 won in 12.4 s, +40 gold, highest stress 0.62"
+    static std::string Describe(const StageResult& result);
+
+    // Handlers of the game's events (public so the events can reach them).
+    void OnStageStarted(int stage, const StageConfig& config);
+    void OnStageFinished(int stage, bool success, bool skipped);
+    void OnGoldChanged(int amount);
+    void OnStressChanged(float level);
+
+private:
+    bool TapButtons(engine::InputSnapshot& s);
+    bool Play(engine::InputSnapshot& s);
+    void Lift(engine::InputSnapshot& s);
+    ToolMover* ActiveMover() const;
+    Tooth* ChooseTooth(const ToolMover& mover) const;
+    std::optional<glm::vec3> Target(const Tooth& tooth) const;
+
+    engine::Engine& _engine;
+    // Pointer state of the bot's finger.
+    bool _down = false;
+    glm::vec2 _finger{0.0f};
+    int _tapFrames = 0;       // frames left in the current tap
+    int _cooldown = 0;        // frames to wait before the next tap
+    bool _resting = false;    // lifted to let the stress fall
+    Tooth* _target = nullptr;
+    float _rubPhase = 0.0f;
+    // The stage being played.
+    bool _playing = false;
+    StageResult _current;
+    double _startTime = 0.0;
+    int _goldAtStart = 0;
+    int _gold = 0;
+    int _finished = 0;
+    bool _reportPending = false;
+};

@@ -1,0 +1,196 @@
+// The window renderer, checked on its pixels: a demo scene is drawn through the desktop runtime (under
+// Xvfb in CI), and each test looks where game code's own camera maths and screen layout put a thing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <glm/common.hpp>
+#include <memory>
+
+#include "DemoScene.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/desktop/DesktopRuntime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/desktop/GlSceneRenderer.h"
+#include "engine/render/desktop/PngWriter.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Graphic.h"
+
+namespace {
+
+using desktop_test::DemoScene;
+using engine::PixelImage;
+
+constexpr glm::ivec2 kWindow{540, 960};
+
+glm::vec3 At(const PixelImage& image, glm::vec2 screen) {
+    // Screen points have their origin at the bottom left, picture rows start at the top.
+    const int x = std::clamp(static_cast<int>(screen.x), 0, image.width - 1);
+    const int y = std::clamp(image.height - 1 - static_cast<int>(screen.y), 0, image.height - 1);
+    const std::uint8_t* p = &image.pixels[image.rowBytes() * static_cast<std::size_t>(y) + static_cast<std::size_t>(x) * 3];
+    return glm::vec3(p[0], p[1], p[2]) / 255.0f;
+}
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance, const char* what) {
+    EXPECT_LE(glm::length(actual - expected), tolerance)
+        << what << ": got (" << actual.r << ", " << actual.g << ", " << actual.b << "), expected (" << expected.r
+        << ", " << expected.g << ", " << expected.b << ")";
+}
+
+class RenderChecks : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::DesktopSettings settings;
+        settings.window.size = kWindow;
+        settings.window.vsync = false;
+        settings.sound = false;
+        settings.pace = false;
+        std::string error;
+        runtime = engine::DesktopRuntime::Open(settings, error).release();
+        if (!runtime) {
+            skipReason = error;
+            return;
+        }
+        game = new engine::Engine();
+        platform = new engine::Platform();
+        platform->ConfigureHeadless(1);
+        platform->Install(*game);
+        runtime->Install(*game);
+        game->RegisterScene("Demo", [](engine::Scene& s) { demo.Build(s); });
+        game->LoadScene("Demo", true);
+        for (int i = 0; i < 10; ++i) {
+            runtime->BeginFrame();
+            game->Frame(1.0 / 60.0);
+            if (i < 9) runtime->EndFrame();
+        }
+        picture = runtime->ReadPixels();
+        // Kept next to the test for a look: build/.../tests/desktop/render_demo.png.
+        std::string ignored;
+        engine::WritePng("render_demo.png", picture, ignored);
+        runtime->EndFrame();
+    }
+    static void TearDownTestSuite() {
+        delete game;
+        delete platform;
+        delete runtime;
+    }
+    void SetUp() override {
+        if (!runtime) GTEST_SKIP() << "no window: " << skipReason;
+    }
+
+    glm::vec2 ScreenOf(glm::vec3 world) const {
+        return glm::vec2(demo.camera->WorldToScreenPoint(world, glm::vec2(kWindow)));
+    }
+    engine::UiRect RectOf(const engine::GameObject* object) const {
+        for (const engine::UiDrawItem& item : engine::UiElements(*game))
+            if (&item.graphic->gameObject() == object) return item.screenRect;
+        ADD_FAILURE() << "not on screen: " << object->name();
+        return {};
+    }
+    glm::vec3 Background() const { return glm::vec3(demo.camera->backgroundColor); }
+
+    static inline engine::DesktopRuntime* runtime = nullptr;
+    static inline engine::Engine* game = nullptr;
+    static inline engine::Platform* platform = nullptr;
+    static inline DemoScene demo;
+    static inline PixelImage picture;
+    static inline std::string skipReason;
+};
+
+TEST_F(RenderChecks, PictureHasTheWindowsSize) {
+    EXPECT_EQ(picture.width, kWindow.x);
+    EXPECT_EQ(picture.height, kWindow.y);
+    EXPECT_EQ(runtime->window().drawableSize(), kWindow);
+}
+
+TEST_F(RenderChecks, BackgroundIsTheCamerasClearColour) {
+    ExpectNear(At(picture, {5.0f, 400.0f}), Background(), 0.02f, "left edge");
+}
+
+TEST_F(RenderChecks, OpaqueShapesShowInTheirColourWhereTheCameraPutsThem) {
+    const glm::vec3 sphere = At(picture, ScreenOf(demo.sphere));
+    EXPECT_GT(sphere.r, sphere.g + 0.25f) << "sphere";
+    EXPECT_GT(sphere.r, sphere.b + 0.25f) << "sphere";
+    const glm::vec3 box = At(picture, ScreenOf(demo.box));
+    EXPECT_GT(box.b, box.r + 0.25f) << "box";
+    EXPECT_GT(box.b, box.g + 0.15f) << "box";
+    const glm::vec3 tube = At(picture, ScreenOf(demo.tubeMiddle));
+    EXPECT_GT(tube.r, tube.b + 0.3f) << "tube";
+    EXPECT_GT(tube.g, tube.b + 0.3f) << "tube";
+}
+
+TEST_F(RenderChecks, TheLitSideIsBrighterThanTheShadedSide) {
+    // The light comes from the upper left: of two points on the sphere's outline, the upper left is lit.
+    const glm::vec2 c = ScreenOf(demo.sphere);
+    const float r = ScreenOf(demo.sphere + glm::vec3(1.0f, 0.0f, 0.0f)).x - c.x;
+    const glm::vec3 lit = At(picture, c + glm::vec2(-0.5f, 0.5f) * r);
+    const glm::vec3 shaded = At(picture, c + glm::vec2(0.5f, -0.5f) * r);
+    EXPECT_GT(lit.r, shaded.r + 0.15f);
+}
+
+TEST_F(RenderChecks, EmissionShowsWhateverTheLight) {
+    ExpectNear(At(picture, ScreenOf(demo.glow - glm::vec3(0.0f, 0.0f, 0.2f))), DemoScene::kEmission, 0.08f, "glow");
+}
+
+TEST_F(RenderChecks, TransparentShapesBlendWithWhatIsBehind) {
+    const glm::vec3 glass = At(picture, ScreenOf(demo.glass));
+    EXPECT_GT(glass.g, Background().g + 0.2f) << "the glass's own green";
+    EXPECT_GT(glass.b, 0.15f) << "the background's blue through it";
+    EXPECT_LT(glass.g, 0.95f);
+}
+
+TEST_F(RenderChecks, ParticlesShowAsSpritesInTheirStartColour) {
+    const glm::vec2 c = ScreenOf(demo.sparks);
+    int magenta = 0;
+    for (int dy = -60; dy <= 60; dy += 4)
+        for (int dx = -60; dx <= 60; dx += 4) {
+            const glm::vec3 p = At(picture, c + glm::vec2(dx, dy));
+            if (p.r > 0.6f && p.b > 0.6f && p.g < 0.45f) ++magenta;
+        }
+    EXPECT_GT(magenta, 20);
+}
+
+TEST_F(RenderChecks, ImagesFillTheirScreenRectInTheirColour) {
+    const engine::UiRect panel = RectOf(demo.panel);
+    // Away from the label in the middle and from the round corners.
+    ExpectNear(At(picture, panel.min + glm::vec2(panel.size.x * 0.08f, panel.size.y * 0.5f)), DemoScene::kPanel, 0.02f,
+               "panel");
+    ExpectNear(At(picture, panel.min - glm::vec2(3.0f)), Background(), 0.02f, "outside the panel");
+}
+
+TEST_F(RenderChecks, LabelsDrawTheirTextInsideTheirRect) {
+    const engine::UiRect panel = RectOf(demo.panel);
+    int white = 0;
+    for (float y = panel.min.y; y < panel.max().y; y += 1.0f)
+        for (float x = panel.min.x; x < panel.max().x; x += 1.0f) {
+            const glm::vec3 p = At(picture, {x, y});
+            if (p.r > 0.9f && p.g > 0.9f && p.b > 0.9f) ++white;
+        }
+    EXPECT_GT(white, 100);
+}
+
+TEST_F(RenderChecks, RadialFillCoversAQuarterClockwiseFromTwelve) {
+    const engine::UiRect dial = RectOf(demo.dial);
+    const glm::vec2 c = dial.center();
+    const float d = dial.size.x * 0.2f;
+    ExpectNear(At(picture, c + glm::vec2(d, d)), DemoScene::kDial, 0.02f, "upper right, filled");
+    for (glm::vec2 empty : {glm::vec2(-d, d), glm::vec2(d, -d), glm::vec2(-d, -d)})
+        ExpectNear(At(picture, c + empty), Background(), 0.02f, "other quarters, empty");
+}
+
+TEST_F(RenderChecks, GroupAlphaFadesWhatIsUnderIt) {
+    const engine::UiRect rect = RectOf(demo.faded);
+    const glm::vec3 expected = glm::mix(Background(), glm::vec3(1.0f), DemoScene::kFadeAlpha);
+    ExpectNear(At(picture, rect.center()), expected, 0.03f, "faded square");
+}
+
+TEST_F(RenderChecks, EveryOpaqueMeshIsOneInstancedCall) {
+    // Sphere, box and glow have a mesh each, the tube its own: four calls for the opaque ones, one for
+    // the glass, one for the particles.
+    const auto& counts = runtime->sceneRenderer().lastFrame();
+    EXPECT_EQ(counts.drawCalls, 6);
+    EXPECT_EQ(counts.instances, 5);
+    EXPECT_EQ(counts.particles, 60);
+}
+
+}  // namespace

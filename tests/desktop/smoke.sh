@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The window build's smoke test: starts the game once per moment, lets it run that many frames, writes
+# a screenshot of the last one, then fails when a picture is blank or two pictures are alike.
+# Usage: smoke.sh DENTIST PNG_CHECK OUT_DIR MOMENT...   with MOMENT = name:frames[:input script]
+set -euo pipefail
+dentist=$1 check=$2 out=$3
+shift 3
+mkdir -p "$out"
+pictures=()
+for moment in "$@"; do
+  IFS=: read -r name frames script <<<"$moment"
+  picture="$out/$name.png"
+  rm -f "$picture" "$out/$name.prefs.sqlite3"
+  args=(--frames "$frames" --screenshot "$picture" --prefs "$out/$name.prefs.sqlite3")
+  [[ -n "${script:-}" ]] && args+=(--input "$script")
+  echo "== $name: ${args[*]}"
+  if ! "$dentist" "${args[@]}" >"$out/$name.log" 2>&1; then
+    echo "the game failed at moment '$name':"
+    cat "$out/$name.log"
+    exit 1
+  fi
+  grep -m1 "Window::" "$out/$name.log" || true
+  pictures+=("$picture")
+done
+"$check" "${pictures[@]}"
