@@ -9,11 +9,15 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
+#include "game/debug/AutoPlayer.h"
 #include "engine/prefs/PrefsCommitter.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "sdk/NKPCore.h"
 #include "sdk/NKPSdk.h"
 #include "sdk/NKPSettings.h"
+
+#include <cstdio>
 
 namespace dentist {
 
@@ -68,6 +72,10 @@ bool GameSession::Start(std::string& error) {
     _platform = std::make_unique<engine::Platform>();
     _platform->ConfigureHeadless(static_cast<std::uint32_t>(_options.seed));
     _platform->Install(*_engine);
+    // The screens lay out on the same pixels the pointer and the tools use (a window replaces it).
+    _uiScreen = std::make_unique<engine::UiScreen>(engine::UiScreen{
+        {static_cast<float>(_platform->screen.width()), static_cast<float>(_platform->screen.height())}});
+    _engine->SetService<engine::UiScreen>(_uiScreen.get());
     engine::PrefsCommitter::Attach(*_engine, *_prefs, [](const std::string& why) { engine::LogError(why); });
     if (_input) _engine->input().SetBackend(_input.get());
     if (!NKPSdk::Install(*_engine, std::move(*settings), _options.analyticsPath, error)) return false;
@@ -81,6 +89,22 @@ bool GameSession::Start(std::string& error) {
 bool GameSession::Frame(double seconds) {
     _engine->Frame(seconds);
     return !_platform->application.quitRequested() && !_engine->input().quitRequested();
+}
+
+AutoPlayer& GameSession::StartAutoPlayer() {
+    if (!_autoPlayer) {
+        _autoPlayer = std::make_unique<AutoPlayer>(*_engine);
+        _autoPlayer->onStageResult = [](const AutoPlayer::StageResult& r) {
+            std::printf("%s\n", AutoPlayer::Describe(r).c_str());
+            std::fflush(stdout);
+        };
+    }
+    _engine->input().SetBackend(_autoPlayer.get());
+    return *_autoPlayer;
+}
+
+bool GameSession::stagesDone() const {
+    return _options.stages > 0 && _autoPlayer && _autoPlayer->finishedStages() >= _options.stages;
 }
 
 std::int64_t GameSession::frameCount() const { return _engine ? _engine->time().frameCount() : 0; }

@@ -12,12 +12,14 @@ namespace engine {
 class Engine;
 class SqlitePrefs;
 class ScriptedInput;
+struct UiScreen;
 struct Platform;
 namespace di {
 class AssetStore;
 }
 }  // namespace engine
 struct GameAssets;
+class AutoPlayer;
 
 namespace dentist {
 
@@ -40,6 +42,11 @@ public:
     engine::Engine& engine() { return *_engine; }
     // The --input script, or null.
     engine::ScriptedInput* scriptedInput() const { return _input.get(); }
+    // Hands the pointer to the bot (it replaces any other input); each finished stage prints one line.
+    AutoPlayer& StartAutoPlayer();
+    AutoPlayer* autoPlayer() const { return _autoPlayer.get(); }
+    // The run has played the number of stages asked for with --stages.
+    bool stagesDone() const;
     std::int64_t frameCount() const;
     double gameTime() const;
 
@@ -51,6 +58,8 @@ private:
     std::unique_ptr<engine::di::AssetStore> _assetStore;
     std::unique_ptr<GameAssets> _assets;
     std::unique_ptr<engine::ScriptedInput> _input;
+    std::unique_ptr<engine::UiScreen> _uiScreen;
+    std::unique_ptr<AutoPlayer> _autoPlayer;  // after the engine: unsubscribes once the scenes are gone
     std::unique_ptr<engine::Engine> _engine;  // last: goes first, while the services it uses still exist
 };
 

@@ -69,6 +69,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
         } else if (arg == "--dev-overlay") {
             o.devOverlay = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--stages") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, o.stages) || o.stages < 1) {
+                error = "--stages needs a whole number of stages, at least 1, got '" + text + "'";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + arg + "' (see --help)";
             return std::nullopt;
@@ -93,6 +101,8 @@ std::string UsageText() {
            "  --screenshot F   window: run --frames N at a fixed 1/60 s and write the last one to F (PNG)\n"
            "  --size WxH       window size in pixels (default: portrait, 540x960 or what the display fits)\n"
            "  --dev-overlay    window: show the developer overlay (F3 toggles it, F4 starts the autoplayer)\n"
+           "  --autoplay       a bot plays the game through the pointer; one line per finished stage\n"
+           "  --stages N       stop after N finished stages\n"
            "  --seed N         seed of the game's random numbers (default 1)\n"
            "  --prefs PATH     saved progress file (default: $XDG_DATA_HOME/dentist/prefs.sqlite3)\n"
            "  --assets DIR     configuration assets folder (default: the shipped content/assets)\n"

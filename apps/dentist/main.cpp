@@ -2,6 +2,7 @@
 // Without a display the window cannot open; the game says so in one line and runs headless.
 #include "GameSession.h"
 #include "Options.h"
+#include "game/debug/AutoPlayer.h"
 
 #include <cstdio>
 #include <string>
@@ -13,6 +14,9 @@
 
 namespace {
 
+// An hour of game time: a bot that has not finished its stages by then is stuck.
+constexpr std::int64_t kMaxAutoplayFrames = 60 * 60 * 60;
+
 int RunHeadless(const dentist::Options& options) {
     const std::int64_t frames = options.frames >= 0 ? options.frames : dentist::Options::kDefaultHeadlessFrames;
     dentist::GameSession session(options);
@@ -21,8 +25,17 @@ int RunHeadless(const dentist::Options& options) {
         std::fprintf(stderr, "dentist: %s\n", error.c_str());
         return 1;
     }
-    for (std::int64_t i = 0; i < frames; ++i)
-        if (!session.Frame(1.0 / 60.0)) break;
+    if (options.autoplay) session.StartAutoPlayer();
+    // With the bot and a number of stages, the stages decide when the run ends.
+    const bool byStages = options.autoplay && options.stages > 0 && options.frames < 0;
+    for (std::int64_t i = 0; byStages || i < frames; ++i) {
+        if (!session.Frame(1.0 / 60.0) || session.stagesDone()) break;
+        if (byStages && i >= kMaxAutoplayFrames) {
+            std::fprintf(stderr, "dentist: the bot finished %d of %d stages in %lld frames; giving up\n",
+                         session.autoPlayer()->finishedStages(), options.stages, static_cast<long long>(i));
+            return 1;
+        }
+    }
     std::printf("dentist: ran %lld frames, %.2f s of game time\n", static_cast<long long>(session.frameCount()),
                 session.gameTime());
     return 0;

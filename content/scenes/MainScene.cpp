@@ -52,9 +52,11 @@ void AddClient(engine::Scene& scene) {
     client.AddComponent<TeethStartupAnimationController>();
     scene.CreateObject("FacesController", &client.transform()).AddComponent<FacesController>();
     scene.CreateObject("TeethController", &client.transform()).AddComponent<TeethController>();
-    // The tools ride with the mouth; their movers' pivot sits just behind the teeth.
-    engine::GameObject* tools = scene.Instantiate(&BuildToolsRig, &client.transform());
-    tools->transform().SetLocalPosition({0.0f, 0.0f, 2.7f});
+    // The tools ride with the mouth; their movers' pivot sits just behind the teeth. The rig moves
+    // itself while it swaps tools, so it hangs from a mount that holds the offset.
+    engine::GameObject& mount = scene.CreateObject("ToolsMount", &client.transform());
+    mount.transform().SetLocalPosition({0.0f, 0.0f, 2.7f});
+    scene.Instantiate(&BuildToolsRig, &mount.transform());
 }
 
 }  // namespace
