@@ -21,6 +21,7 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       legalLinks(store.Get<LegalLinksConfig>("legal_links")),
       toolsSet(store.Get<ToolsSetConfig>("tools_set")),
       gold(store.Get<GoldConfig>("gold")),
+      plaque(store.Get<DecayConfig>("plaque/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
       templates(materials) {}
 
@@ -31,5 +32,9 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
         auto found = templates.CheckClients(*list, name);
         lines.insert(lines.end(), found.begin(), found.end());
     }
+    for (std::size_t i = 0; i < plaque.plaqueMaterials.size(); ++i)
+        if (!templates.FindMaterial(plaque.plaqueMaterials[i]))
+            lines.push_back("plaque/config.json: plaqueMaterials[" + std::to_string(i) + "]: no material named \"" +
+                            plaque.plaqueMaterials[i] + "\"");
     return lines;
 }

@@ -12,6 +12,7 @@
 #include "game/core/TeethConfig.h"
 #include "game/economy/SkinsConfig.h"
 #include "game/economy/StudioUpgradesConfig.h"
+#include "game/issues/plaque/DecayConfig.h"
 #include "game/services/FeaturesListConfig.h"
 #include "game/services/RemoteConfig.h"
 #include "game/stress/StressConfig.h"
@@ -46,6 +47,7 @@ struct GameAssets {
     LegalLinksConfig& legalLinks;
     ToolsSetConfig& toolsSet;
     GoldConfig& gold;
+    DecayConfig& plaque;
     std::vector<MaterialDefinition>& materials;
     // The templates and materials that the assets above name; built from `materials`.
     TemplateRegistry templates;

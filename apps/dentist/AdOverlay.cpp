@@ -97,8 +97,8 @@ void AdOverlay::Draw(engine::UiPainter& painter, glm::vec2 screen) {
         const float angle = static_cast<float>(_elapsed) * 1.5f + static_cast<float>(i) * 2.094f;
         const glm::vec2 c = video.center() + glm::vec2(std::cos(angle), std::sin(angle)) * size.y * 0.25f;
         const float r = size.y * 0.09f;
-        painter.Fill({c - glm::vec2(r), glm::vec2(2.0f * r)}, Color(0.95f, 0.75f - 0.2f * static_cast<float>(i), 0.3f, 1.0f),
-                     engine::UiShape::Ellipse);
+        painter.Fill({c - glm::vec2(r), glm::vec2(2.0f * r)},
+                     Color(0.95f, 0.75f - 0.2f * static_cast<float>(i), 0.3f, 1.0f), engine::UiShape::Ellipse);
     }
     const char* title = ad.format == NKPAdFormat::Rewarded ? "Rewarded video" : "Advert";
     painter.Text({{video.min.x, video.max().y + 16.0f * unit}, {video.size.x, 60.0f * unit}}, title, 44.0f * unit,
@@ -112,7 +112,8 @@ void AdOverlay::Draw(engine::UiPainter& painter, glm::vec2 screen) {
     painter.Fill({track.min, {track.size.x * done, track.size.y}}, Color(0.3f, 0.85f, 0.45f, 1.0f),
                  engine::UiShape::Rounded, 7.0f * unit);
     painter.Text({{video.min.x, track.min.y - 70.0f * unit}, {video.size.x, 56.0f * unit}},
-                 Countdown(ad, secondsLeft()), 34.0f * unit, Color(0.85f, 0.9f, 1.0f, 1.0f), engine::TextAnchor::UpperCenter);
+                 Countdown(ad, secondsLeft()), 34.0f * unit, Color(0.85f, 0.9f, 1.0f, 1.0f),
+                 engine::TextAnchor::UpperCenter);
     if (ad.format == NKPAdFormat::Rewarded)
         painter.Text({{video.min.x, track.min.y - 130.0f * unit}, {video.size.x, 50.0f * unit}},
                      "Closing now gives no reward", 26.0f * unit, Color(0.7f, 0.7f, 0.75f, 1.0f),
@@ -121,8 +122,8 @@ void AdOverlay::Draw(engine::UiPainter& painter, glm::vec2 screen) {
     const UiRect close = CloseButton(screen);
     painter.Fill(close, Color(1.0f, 1.0f, 1.0f, 0.9f), engine::UiShape::Ellipse);
     const float inset = close.size.x * 0.25f;
-    painter.Picture({close.min + glm::vec2(inset), close.size - glm::vec2(2.0f * inset)}, Color(0.1f, 0.1f, 0.15f, 1.0f),
-                    "Cross");
+    painter.Picture({close.min + glm::vec2(inset), close.size - glm::vec2(2.0f * inset)},
+                    Color(0.1f, 0.1f, 0.15f, 1.0f), "Cross");
 }
 
 }  // namespace dentist

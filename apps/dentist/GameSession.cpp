@@ -1,5 +1,7 @@
 #include "GameSession.h"
 
+#include <cstdio>
+
 #include "content/ContentPaths.h"
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
@@ -9,15 +11,13 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Canvas.h"
-#include "game/debug/AutoPlayer.h"
 #include "engine/prefs/PrefsCommitter.h"
 #include "engine/prefs/SqlitePrefs.h"
+#include "engine/ui/Canvas.h"
+#include "game/debug/AutoPlayer.h"
 #include "sdk/NKPCore.h"
 #include "sdk/NKPSdk.h"
 #include "sdk/NKPSettings.h"
-
-#include <cstdio>
 
 namespace dentist {
 

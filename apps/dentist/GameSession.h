@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Options.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "Options.h"
 
 namespace engine {
 class Engine;

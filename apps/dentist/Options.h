@@ -13,18 +13,19 @@ struct Options {
     bool help = false;
     std::int64_t frames = -1;  // -1: until the game quits (headless: kDefaultHeadlessFrames)
     std::uint64_t seed = 1;
-    std::string prefsPath;     // empty: the user's data directory
-    std::string assetsDir;     // empty: the shipped content
+    std::string prefsPath;  // empty: the user's data directory
+    std::string assetsDir;  // empty: the shipped content
     std::string inputScript;
     std::string tracePath;
-    std::string sdkSettings;   // empty: the shipped content/sdk_default.json
+    std::string sdkSettings;  // empty: the shipped content/sdk_default.json
     std::string analyticsPath;
     std::string screenshotPath;  // window: write the last frame as a PNG (needs frames)
     int windowWidth = 0;         // window: 0 x 0 is the portrait default
     int windowHeight = 0;
     bool devOverlay = false;
-    bool autoplay = false;       // the bot plays, through the pointer
-    int stages = -1;             // stop after this many finished stages (-1: no limit)     // window: show the developer overlay from the start
+    bool autoplay = false;  // the bot plays, through the pointer
+    int stages = -1;  // stop after this many finished stages (-1: no limit)     // window: show the developer overlay
+                      // from the start
 
     static constexpr std::int64_t kDefaultHeadlessFrames = 600;
 };

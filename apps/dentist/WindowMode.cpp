@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/desktop/DesktopRuntime.h"
+#include "game/debug/AutoPlayer.h"
 #include "sdk/NKPSdk.h"
 
 namespace dentist {
@@ -19,7 +20,10 @@ namespace {
 std::string Status(GameSession& session) {
     const engine::Scene* scene = session.engine().activeScene();
     // The cleaning stage and the stress join this line once the game exposes them.
-    return std::string("scene ") + (scene ? scene->name() : "-");
+    std::string status = std::string("scene ") + (scene ? scene->name() : "-");
+    if (const AutoPlayer* bot = session.autoPlayer())
+        status += ", bot: " + std::to_string(bot->finishedStages()) + " stages done";
+    return status;
 }
 
 }  // namespace
@@ -49,9 +53,16 @@ std::optional<int> RunInWindow(const Options& options, std::string& noWindow) {
         return 1;
     }
     runtime->SetScriptedInput(session.scriptedInput());
+    // The bot plays through the window's pointer, so the window keeps its close button and overlays.
+    auto startBot = [&] {
+        runtime->SetScriptedInput(&session.StartAutoPlayer());
+        return true;
+    };
+    if (options.autoplay) startBot();
     engine::DevOverlay& dev = runtime->devOverlay();
     dev.SetVisible(options.devOverlay);
     dev.SetStatusProvider([&session] { return Status(session); });
+    dev.SetAutoplayStarter(startBot);
 
     for (std::int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const double real = runtime->BeginFrame();
@@ -68,11 +79,14 @@ std::optional<int> RunInWindow(const Options& options, std::string& noWindow) {
         } else {
             runtime->EndFrame();
         }
-        if (!running) break;
+        if (!running || session.stagesDone()) break;
     }
     const engine::FrameTimes t = dev.average();
-    std::printf("dentist: ran %lld frames, %.2f s of game time; last frames: CPU %.2f ms (game %.2f, render %.2f)\n",
-                static_cast<long long>(session.frameCount()), session.gameTime(), t.game + t.render, t.game, t.render);
+    std::printf(
+        "dentist: ran %lld frames, %.2f s of game time; last frames: CPU %.2f ms (game %.2f, render %.2f), "
+        "showing %.2f ms, %.0f fps\n",
+        static_cast<long long>(session.frameCount()), session.gameTime(), t.game + t.render, t.game, t.render,
+        t.present, t.frame > 0.0 ? 1000.0 / t.frame : 0.0);
     return 0;
 }
 

@@ -1,12 +1,12 @@
 // The dentist studio game: in a window by default, headless with --headless (a fixed 1/60 s a frame).
 // Without a display the window cannot open; the game says so in one line and runs headless.
-#include "GameSession.h"
-#include "Options.h"
-#include "game/debug/AutoPlayer.h"
-
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "GameSession.h"
+#include "Options.h"
+#include "game/debug/AutoPlayer.h"
 
 #ifdef DENTIST_WINDOW
 #include "WindowMode.h"
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "dentist: cannot take a screenshot: %s\n", noWindow.c_str());
             return 1;
         }
-        std::printf("dentist: no window (%s); running headless\n", noWindow.c_str());
+        std::printf("dentist: %s; running headless\n", noWindow.c_str());
     }
     return RunHeadless(*options);
 }

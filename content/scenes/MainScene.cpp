@@ -11,6 +11,8 @@
 #include "game/stress/StressController.h"
 #include "game/tools/ToolsInstaller.h"
 #include "game/ui/LegalLinksInstaller.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "game/core/ClientsInstaller.h"
 #include "game/core/FacesController.h"
 #include "game/core/FacesInstaller.h"
@@ -22,6 +24,7 @@
 #include "game/core/TeethStartupAnimationController.h"
 #include "game/economy/SkinsInstaller.h"
 #include "game/economy/StudioUpgradesInstaller.h"
+#include "game/issues/plaque/DecayInstaller.h"
 #include "game/services/FeaturesListInstaller.h"
 #include "game/services/RemoteConfigInstaller.h"
 #include "game/stress/StressInstaller.h"
@@ -43,6 +46,7 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<LegalLinksInstaller>(a.legalLinks);
     context.AddInstaller<ToolsInstaller>(a.toolsSet);
     context.AddInstaller<GoldInstaller>(a.gold);
+    context.AddInstaller<DecayInstaller>(a.plaque);
 }
 
 // The client in the chair: the mouth sits at the origin, facing -Z. The whole client is lifted out of
@@ -59,6 +63,21 @@ void AddClient(engine::Scene& scene) {
     scene.Instantiate(&BuildToolsRig, &mount.transform());
 }
 
+// The studio's camera, in front of the client's mouth and looking into it, and its key light.
+void AddCameraAndLight(engine::Scene& scene) {
+    engine::GameObject& camera = scene.CreateObject("Main Camera");
+    camera.SetTag(std::string(engine::Camera::kMainCameraTag));
+    camera.transform().SetLocalPosition({0.0f, 0.6f, -8.0f});
+    camera.transform().SetLocalEulerAngles({4.0f, 0.0f, 0.0f});
+    auto& lens = camera.AddComponent<engine::Camera>();
+    lens.fieldOfView = 38.0f;
+    lens.backgroundColor = {0.55f, 0.78f, 0.86f, 1.0f};
+
+    engine::GameObject& light = scene.CreateObject("Directional Light");
+    light.transform().SetLocalEulerAngles({35.0f, 20.0f, 0.0f});
+    light.AddComponent<engine::Light>().intensity = 1.1f;
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
@@ -69,6 +88,7 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     scene.CreateObject("StagesController").AddComponent<StagesController>();
     scene.CreateObject("StressController").AddComponent<StressController>();
     scene.CreateObject("GoldController").AddComponent<GoldController>();
+    AddCameraAndLight(scene);
     AddClient(scene);
     BuildMainScreens(scene);
 }

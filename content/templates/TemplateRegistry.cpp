@@ -4,6 +4,7 @@
 
 #include "content/templates/ClientViewTemplate.h"
 #include "content/templates/FaceTemplate.h"
+#include "content/templates/PlaqueView.h"
 #include "content/templates/TeethTemplate.h"
 #include "game/core/ClientConfig.h"
 
@@ -15,6 +16,7 @@ TemplateRegistry::TemplateRegistry(const std::vector<MaterialDefinition>& materi
         material->SetFloat("_Glossiness", m.glossiness);
         _materials[m.name] = std::move(material);
     }
+    RegisterPlaqueView(*this);
     RegisterTeethTemplates(*this);
     RegisterFaceTemplates(*this);
     RegisterClientViewTemplates(*this);

@@ -49,23 +49,28 @@ void Engine::Frame(double seconds) {
     const int steps = _time.BeginFrame(seconds);
     _input.BeginFrame(_time.frameCount());
     Tracer::SetClock(_time.frameCount(), _time.time());
-    // The scene list is read per phase: a phase may move objects into the persistent scene.
-    for (Scene* s : scenes()) s->RunStarts();
+    // The scenes are read per phase (a phase may move objects into the persistent scene), persistent
+    // first, without building a list: a frame of the engine itself allocates nothing.
+    auto each = [this](auto phase) {
+        if (_persistent) phase(*_persistent);
+        if (_active) phase(*_active);
+    };
+    each([](Scene& s) { s.RunStarts(); });
     for (int i = 0; i < steps; ++i) {
         _time.SetInFixedStep(true);
         _time.AdvanceFixedTime();
-        for (Scene* s : scenes()) s->RunFixedUpdate();
-        for (Scene* s : scenes()) s->RunSystemsFixedStep(_time.fixedDeltaTime());
+        each([](Scene& s) { s.RunFixedUpdate(); });
+        each([this](Scene& s) { s.RunSystemsFixedStep(_time.fixedDeltaTime()); });
         _time.SetInFixedStep(false);
     }
-    for (Scene* s : scenes()) s->RunStarts();
-    for (Scene* s : scenes()) s->RunSystemsBeforeUpdate();
-    for (Scene* s : scenes()) s->RunUpdate();
+    each([](Scene& s) { s.RunStarts(); });
+    each([](Scene& s) { s.RunSystemsBeforeUpdate(); });
+    each([](Scene& s) { s.RunUpdate(); });
     _routines.ResumeFrame();
-    for (Scene* s : scenes()) s->RunLateUpdate();
+    each([](Scene& s) { s.RunLateUpdate(); });
     for (auto& hook : _frameObservers) hook();
     _routines.ResumeEndOfFrame();
-    for (Scene* s : scenes()) s->FlushDestroyed();
+    each([](Scene& s) { s.FlushDestroyed(); });
     if (!_pendingLoad.empty()) {
         const std::string name = std::move(_pendingLoad);
         _pendingLoad.clear();

@@ -11,6 +11,7 @@
 #include "game/core/StagesController.h"
 #include "game/core/StoredKeys.h"
 #include "game/economy/GoldConfig.h"
+#include "game/issues/plaque/Decay.h"
 #include "game/services/RemoteConfig.h"
 
 void GoldController::Inject(const engine::di::Container& container) {
@@ -26,12 +27,14 @@ void GoldController::Awake() {
     StagesController::RequestStageSpawn.Subscribe(this, &GoldController::OnSpawnStageRequested);
     StagesController::StageStarted.Subscribe(this, &GoldController::OnStageStarted);
     StagesController::StageFinished.Subscribe(this, &GoldController::OnStageFinished);
+    Decay::Removed.Subscribe(this, &GoldController::OnPlaqueRemoved);
 }
 
 void GoldController::OnDestroy() {
     StagesController::RequestStageSpawn.Unsubscribe(this, &GoldController::OnSpawnStageRequested);
     StagesController::StageStarted.Unsubscribe(this, &GoldController::OnStageStarted);
     StagesController::StageFinished.Unsubscribe(this, &GoldController::OnStageFinished);
+    Decay::Removed.Unsubscribe(this, &GoldController::OnPlaqueRemoved);
     if (_instance == this) _instance = nullptr;
 }
 

@@ -1,11 +1,12 @@
 // The window's advert overlay: a rewarded video watched to the end pays, closing it early does not,
 // and the game sees none of the touches and keys meant for the advert.
+#include "AdOverlay.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
-#include "AdOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"

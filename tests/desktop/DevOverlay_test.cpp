@@ -1,8 +1,9 @@
 // The developer overlay: its keys are taken from the game, and it shows the frame times it was given.
+#include "engine/ui/desktop/DevOverlay.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "engine/ui/desktop/DevOverlay.h"
 
 namespace {
 

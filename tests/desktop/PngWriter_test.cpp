@@ -1,10 +1,11 @@
 // Screenshots as PNG files: what is written decodes to the same pixels, and bad input is refused.
+#include "engine/render/desktop/PngWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "PngReader.h"
-#include "engine/render/desktop/PngWriter.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ TEST_P(PngRoundTrip, DecodesToTheSamePixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTrip,
-                         ::testing::Values(Size{1, 1, 3}, Size{1, 1, 4}, Size{3, 2, 3}, Size{17, 5, 4}, Size{540, 96, 3}));
+                         ::testing::Values(Size{1, 1, 3}, Size{1, 1, 4}, Size{3, 2, 3}, Size{17, 5, 4},
+                                           Size{540, 96, 3}));
 
 TEST(PngWriter, RefusesPicturesThatDoNotAddUp) {
     PixelImage short_ = Pattern(4, 4, 3);

@@ -1,11 +1,12 @@
 // The window's mouse and touch events as the game's single pointer.
+#include "engine/platform/desktop/PointerTracker.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "engine/platform/desktop/PointerTracker.h"
 
 namespace {
 
@@ -39,10 +40,18 @@ TEST_P(PointerTrackerCases, FramesSeeWhatTheyShould) {
     int frame = 0;
     for (const Step& s : GetParam().steps) {
         switch (s.kind) {
-            case Step::Press: tracker.Press(s.contact, s.position); break;
-            case Step::Move: tracker.Move(s.contact, s.position); break;
-            case Step::Release: tracker.Release(s.contact, s.position); break;
-            case Step::Cancel: tracker.Cancel(); break;
+            case Step::Press:
+                tracker.Press(s.contact, s.position);
+                break;
+            case Step::Move:
+                tracker.Move(s.contact, s.position);
+                break;
+            case Step::Release:
+                tracker.Release(s.contact, s.position);
+                break;
+            case Step::Cancel:
+                tracker.Cancel();
+                break;
             case Step::Frame:
                 ++frame;
                 tracker.Apply(snapshot);
@@ -55,27 +64,27 @@ TEST_P(PointerTrackerCases, FramesSeeWhatTheyShould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pointer, PointerTrackerCases,
-    ::testing::Values(
-        Case{"ClickBetweenTwoFramesIsHeldForOneFrame",
-             {Press(kMouse, 10, 20), Release(kMouse, 12, 22), Frame(true, 10, 20), Frame(false, 12, 22),
-              Frame(false, 12, 22)}},
-        Case{"ReleaseAndPressInOneFrameShowBothEdges",
-             {Press(kMouse, 1, 1), Frame(true, 1, 1), Release(kMouse, 2, 2), Press(kMouse, 3, 3), Frame(false, 2, 2),
-              Frame(true, 3, 3)}},
-        Case{"DragMovesTheHeldPointer",
-             {Press(kFinger0, 5, 5), Move(kFinger0, 6, 7), Frame(true, 6, 7), Move(kFinger0, 9, 9), Frame(true, 9, 9)}},
-        Case{"SecondFingerIsIgnoredWhileTheFirstHolds",
-             {Press(kFinger0, 5, 5), Press(kFinger1, 50, 50), Move(kFinger1, 60, 60), Frame(true, 5, 5),
-              Release(kFinger1, 60, 60), Frame(true, 5, 5), Release(kFinger0, 7, 7), Frame(false, 7, 7)}},
-        Case{"TheMouseIsIgnoredWhileAFingerHolds",
-             {Press(kFinger0, 5, 5), Press(kMouse, 50, 50), Move(kMouse, 51, 51), Frame(true, 5, 5),
-              Release(kMouse, 51, 51), Frame(true, 5, 5)}},
-        Case{"HoveringMouseMovesThePointerButAFingerDoesNot",
-             {Move(kMouse, 30, 40), Frame(false, 30, 40), Move(kFinger0, 99, 99), Frame(false, 30, 40)}},
-        Case{"LosingTheFocusReleases",
-             {Press(kMouse, 4, 4), Frame(true, 4, 4), Cancel(), Frame(false, 4, 4), Release(kMouse, 8, 8),
-              Frame(false, 4, 4)}},
-        Case{"AReleaseWithoutAPressChangesNothing", {Release(kMouse, 3, 3), Frame(false, 0, 0)}}),
+    ::testing::Values(Case{"ClickBetweenTwoFramesIsHeldForOneFrame",
+                           {Press(kMouse, 10, 20), Release(kMouse, 12, 22), Frame(true, 10, 20), Frame(false, 12, 22),
+                            Frame(false, 12, 22)}},
+                      Case{"ReleaseAndPressInOneFrameShowBothEdges",
+                           {Press(kMouse, 1, 1), Frame(true, 1, 1), Release(kMouse, 2, 2), Press(kMouse, 3, 3),
+                            Frame(false, 2, 2), Frame(true, 3, 3)}},
+                      Case{"DragMovesTheHeldPointer",
+                           {Press(kFinger0, 5, 5), Move(kFinger0, 6, 7), Frame(true, 6, 7), Move(kFinger0, 9, 9),
+                            Frame(true, 9, 9)}},
+                      Case{"SecondFingerIsIgnoredWhileTheFirstHolds",
+                           {Press(kFinger0, 5, 5), Press(kFinger1, 50, 50), Move(kFinger1, 60, 60), Frame(true, 5, 5),
+                            Release(kFinger1, 60, 60), Frame(true, 5, 5), Release(kFinger0, 7, 7), Frame(false, 7, 7)}},
+                      Case{"TheMouseIsIgnoredWhileAFingerHolds",
+                           {Press(kFinger0, 5, 5), Press(kMouse, 50, 50), Move(kMouse, 51, 51), Frame(true, 5, 5),
+                            Release(kMouse, 51, 51), Frame(true, 5, 5)}},
+                      Case{"HoveringMouseMovesThePointerButAFingerDoesNot",
+                           {Move(kMouse, 30, 40), Frame(false, 30, 40), Move(kFinger0, 99, 99), Frame(false, 30, 40)}},
+                      Case{"LosingTheFocusReleases",
+                           {Press(kMouse, 4, 4), Frame(true, 4, 4), Cancel(), Frame(false, 4, 4), Release(kMouse, 8, 8),
+                            Frame(false, 4, 4)}},
+                      Case{"AReleaseWithoutAPressChangesNothing", {Release(kMouse, 3, 3), Frame(false, 0, 0)}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

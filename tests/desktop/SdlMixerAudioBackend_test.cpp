@@ -1,7 +1,8 @@
 // Sound through SDL_mixer, on SDL's dummy output (no sound card needed): voices lie over each other,
 // loops go on, an old voice id never reaches the sound that took its channel, volumes and mute arrive.
-#include <gtest/gtest.h>
+#include "engine/audio/desktop/SdlMixerAudioBackend.h"
 
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
@@ -10,7 +11,6 @@
 #include <thread>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/desktop/SdlMixerAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 
@@ -121,7 +121,8 @@ TEST_F(MixerTest, ClipsTheGameLetGoOfAreForgotten) {
 TEST_F(MixerTest, MoreVoicesThanChannelsGetMoreChannels) {
     const AudioClipPtr clip = Tone("long", 2.0f);
     std::vector<engine::VoiceId> voices;
-    for (int i = 0; i < SdlMixerAudioBackend::kFirstChannels + 8; ++i) voices.push_back(backend->Play(clip, 0.1f, false));
+    for (int i = 0; i < SdlMixerAudioBackend::kFirstChannels + 8; ++i)
+        voices.push_back(backend->Play(clip, 0.1f, false));
     for (engine::VoiceId v : voices) EXPECT_TRUE(backend->IsPlaying(v));
 }
 

@@ -1,8 +1,9 @@
 // The pictures screens can name: found without regard to case, and a name nobody drew still shows.
+#include "engine/ui/desktop/SpriteLibrary.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/Log.h"
-#include "engine/ui/desktop/SpriteLibrary.h"
 
 namespace {
 

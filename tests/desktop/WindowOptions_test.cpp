@@ -26,15 +26,14 @@ TEST_P(WindowOptions, AreCheckedWhenParsed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, WindowOptions,
-    ::testing::Values(Case{"Screenshot", {"--screenshot", "a.png", "--frames", "30"}, ""},
-                      Case{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "--screenshot needs --frames"},
-                      Case{"ScreenshotOfFrameZero", {"--screenshot", "a.png", "--frames", "0"}, "at least 1"},
-                      Case{"ScreenshotHeadless", {"--headless", "--frames", "3", "--screenshot", "a.png"}, "the window"},
-                      Case{"Size", {"--size", "720x1280"}, ""},
-                      Case{"SizeWithoutHeight", {"--size", "720"}, "WIDTHxHEIGHT"},
-                      Case{"SizeTooSmall", {"--size", "10x10"}, "180 to 16384"},
-                      Case{"SizeNotANumber", {"--size", "wide x tall"}, "WIDTHxHEIGHT"},
-                      Case{"DevOverlay", {"--dev-overlay"}, ""}),
+    ::testing::Values(
+        Case{"Screenshot", {"--screenshot", "a.png", "--frames", "30"}, ""},
+        Case{"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "--screenshot needs --frames"},
+        Case{"ScreenshotOfFrameZero", {"--screenshot", "a.png", "--frames", "0"}, "at least 1"},
+        Case{"ScreenshotHeadless", {"--headless", "--frames", "3", "--screenshot", "a.png"}, "the window"},
+        Case{"Size", {"--size", "720x1280"}, ""}, Case{"SizeWithoutHeight", {"--size", "720"}, "WIDTHxHEIGHT"},
+        Case{"SizeTooSmall", {"--size", "10x10"}, "180 to 16384"},
+        Case{"SizeNotANumber", {"--size", "wide x tall"}, "WIDTHxHEIGHT"}, Case{"DevOverlay", {"--dev-overlay"}, ""}),
     [](const auto& info) { return info.param.name; });
 
 TEST(WindowOptions, SizeAndOverlayAreKept) {

@@ -85,8 +85,8 @@ SdlMixerAudioBackend::Sound* SdlMixerAudioBackend::SoundFor(const AudioClipPtr& 
         else
             sound->data.clear();
     }
-    if (sound->data.empty() || !(sound->chunk = Mix_QuickLoad_RAW(sound->data.data(),
-                                                                   static_cast<Uint32>(sound->data.size())))) {
+    if (sound->data.empty() ||
+        !(sound->chunk = Mix_QuickLoad_RAW(sound->data.data(), static_cast<Uint32>(sound->data.size())))) {
         ReportOnce(clip->name(), "cannot be converted for the sound device");
         return nullptr;
     }

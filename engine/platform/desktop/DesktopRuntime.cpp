@@ -45,7 +45,8 @@ public:
         _runtime->RefreshScreen();
         // The developer overlay's keys work whatever else is on screen.
         _runtime->_dev.FilterInput(snapshot);
-        for (auto it = _runtime->_overlays.rbegin(); it != _runtime->_overlays.rend(); ++it) (*it)->FilterInput(snapshot);
+        for (auto it = _runtime->_overlays.rbegin(); it != _runtime->_overlays.rend(); ++it)
+            (*it)->FilterInput(snapshot);
     }
 
 private:
@@ -107,6 +108,11 @@ void DesktopRuntime::Install(Engine& engine) {
     RefreshScreen();
 }
 
+void DesktopRuntime::SetScriptedInput(InputBackend* script) {
+    _script = script;
+    if (_engine) _engine->input().SetBackend(_input.get());
+}
+
 void DesktopRuntime::RefreshScreen() {
     const glm::ivec2 size = _window->drawableSize();
     if (size == _drawable) return;
@@ -119,7 +125,9 @@ void DesktopRuntime::RefreshScreen() {
 }
 
 void DesktopRuntime::RenderFrame(Engine& engine) {
+    PresentPending();
     const double start = SdlWindow::Now();
+    _drewThisFrame = true;
     if (_drawable.x > 0 && _drawable.y > 0) {
         _scene->SetTargetSize(_drawable);
         _scene->Render(engine);
@@ -144,6 +152,7 @@ double DesktopRuntime::BeginFrame() {
     _dev.Update(seconds);
     _frameStart = now;
     _renderSeconds = 0.0;
+    _presentSeconds = 0.0;
     return seconds;
 }
 
@@ -152,22 +161,38 @@ void DesktopRuntime::EndFrame() {
     EndFrame({}, unused);
 }
 
+void DesktopRuntime::PresentPending() {
+    if (!_swapPending) return;
+    const double start = SdlWindow::Now();
+    _window->Present();
+    _swapPending = false;
+    _presentSeconds += SdlWindow::Now() - start;
+}
+
 bool DesktopRuntime::EndFrame(const std::string& screenshotPath, std::string& error) {
+    if (!_drewThisFrame) {
+        // No engine frame drew this time: show the last one and start from a clean surface.
+        PresentPending();
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     const double overlaysStart = SdlWindow::Now();
-    _last.game = std::max(0.0, overlaysStart - _frameStart - _renderSeconds) * 1000.0;
+    _last.game = std::max(0.0, overlaysStart - _frameStart - _renderSeconds - _presentSeconds) * 1000.0;
     if (_drawable.x > 0 && _drawable.y > 0) {
         _painter->Begin(_drawable);
         for (Overlay* overlay : _overlays) overlay->Draw(*_painter, glm::vec2(_drawable));
         _dev.Draw(*_painter, glm::vec2(_drawable));
         _painter->End();
     }
-    const double presentStart = SdlWindow::Now();
-    _last.render = (_renderSeconds + presentStart - overlaysStart) * 1000.0;
     bool ok = true;
     if (!screenshotPath.empty()) ok = WritePng(screenshotPath, ReadPixels(), error);
-    const double swapStart = SdlWindow::Now();
-    _window->Present();
-    _last.present = (SdlWindow::Now() - swapStart) * 1000.0;
+    // The frame is handed over now and shown when the next one is about to draw: meanwhile GL (with
+    // Mesa's software renderer, its threads) turns it into pixels while the game runs its next frame.
+    glFlush();
+    _swapPending = true;
+    _drewThisFrame = false;
+    _last.render = (_renderSeconds + SdlWindow::Now() - overlaysStart) * 1000.0;
+    _last.present = _presentSeconds * 1000.0;
     Pace();
     return ok;
 }

@@ -35,9 +35,11 @@ struct DesktopSettings {
 //     const double seconds = runtime.BeginFrame();   // overlays advance; the real frame time
 //     engine.Frame(seconds);                         // input is polled first, the scene drawn after
 //                                                    // LateUpdate (a frame observer)
-//     runtime.EndFrame();                            // overlays drawn, screenshot, swap, pacing
+//     runtime.EndFrame();                            // overlays drawn, screenshot, pacing
 //
-// The runtime must outlive the engine it is installed in.
+// A frame is shown when the next one is about to draw (after that one's LateUpdate), so that turning
+// it into pixels overlaps the game's next frame instead of holding it up: the window runs a frame
+// behind the game. The runtime must outlive the engine it is installed in.
 class DesktopRuntime {
 public:
     // Null, with one line in `error`, when there is no display or no OpenGL 3.3; the game then runs
@@ -50,17 +52,18 @@ public:
     // Makes the window the engine's screen (its Screen service, if any, and the canvases' UiScreen),
     // its input, its sound output and its renderer. Once per engine.
     void Install(Engine& engine);
-    // Pointer and keys come from `script` instead of the window (which still handles its close button,
-    // its size and the overlays' keys). Null goes back to the window.
-    void SetScriptedInput(InputBackend* script) { _script = script; }
+    // Pointer and keys come from `script` (an input script, the autoplayer) instead of the window, which
+    // still handles its close button, its size and the overlays' keys; the runtime takes the engine's
+    // input back if something else took it. Null goes back to the window.
+    void SetScriptedInput(InputBackend* script);
 
     // Drawn after the screens in the order added (the last on top); not owned.
     void AddOverlay(Overlay& overlay) { _overlays.push_back(&overlay); }
     DevOverlay& devOverlay() { return _dev; }
 
     double BeginFrame();
-    // Draws the overlays and shows the frame; with a path, writes it as a PNG first (false, with the
-    // reason in `error`, when that fails; the frame is shown all the same).
+    // Draws the overlays and hands the frame over; with a path, writes it as a PNG first (false, with
+    // the reason in `error`, when that fails; the frame goes on all the same).
     bool EndFrame(const std::string& screenshotPath, std::string& error);
     void EndFrame();
     // The frame drawn so far (before EndFrame shows it), rows from the top.
@@ -77,6 +80,7 @@ private:
     DesktopRuntime();
     void RefreshScreen();
     void RenderFrame(Engine& engine);
+    void PresentPending();
     void Pace();
 
     std::unique_ptr<SdlWindow> _window;  // first: the GL objects below go before its context
@@ -97,6 +101,9 @@ private:
 
     double _frameStart = 0.0;
     double _renderSeconds = 0.0;
+    double _presentSeconds = 0.0;
+    bool _swapPending = false;  // a finished frame waits to be shown
+    bool _drewThisFrame = false;
     FrameTimes _last;
 };
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <deque>
-#include <limits>
 #include <glm/vec2.hpp>
+#include <limits>
 
 namespace engine {
 

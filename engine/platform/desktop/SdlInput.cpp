@@ -13,17 +13,27 @@ Key KeyOf(SDL_Keycode code) {
     if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
     switch (code) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_SPACE: return Key::Space;
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_SPACE:
+            return Key::Space;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        default: return Key::None;
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        default:
+            return Key::None;
     }
 }
 
@@ -43,7 +53,9 @@ void SdlInput::Poll(std::int64_t, InputSnapshot& s) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: s.quitRequested = true; break;
+            case SDL_QUIT:
+                s.quitRequested = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     _pointer.Cancel();
@@ -63,9 +75,15 @@ void SdlInput::Poll(std::int64_t, InputSnapshot& s) {
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
                     _pointer.Move(PointerTracker::kMouse, fromWindow(e.motion.x, e.motion.y));
                 break;
-            case SDL_FINGERDOWN: _pointer.Press(e.tfinger.fingerId, fromTouch(e.tfinger.x, e.tfinger.y)); break;
-            case SDL_FINGERMOTION: _pointer.Move(e.tfinger.fingerId, fromTouch(e.tfinger.x, e.tfinger.y)); break;
-            case SDL_FINGERUP: _pointer.Release(e.tfinger.fingerId, fromTouch(e.tfinger.x, e.tfinger.y)); break;
+            case SDL_FINGERDOWN:
+                _pointer.Press(e.tfinger.fingerId, fromTouch(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERMOTION:
+                _pointer.Move(e.tfinger.fingerId, fromTouch(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                _pointer.Release(e.tfinger.fingerId, fromTouch(e.tfinger.x, e.tfinger.y));
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 const Key key = KeyOf(e.key.keysym.sym);
@@ -76,7 +94,8 @@ void SdlInput::Poll(std::int64_t, InputSnapshot& s) {
                 s.keysHeld[i] = down;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     _pointer.Apply(s);

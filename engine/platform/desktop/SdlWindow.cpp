@@ -46,6 +46,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
+    // Without a display SDL falls back on drivers that show nothing; a window there is only wanted
+    // when asked for by name (SDL_VIDEODRIVER=offscreen renders without any display server).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked)) {
+        error = "no display (SDL found only its " + driver + " video driver)";
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -71,7 +79,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     std::unique_ptr<SdlWindow> window(new SdlWindow(std::move(impl)));
     window->_vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!window->_vsync) SDL_GL_SetSwapInterval(0);
-    window->_description = "OpenGL " + GlString(GL_VERSION) + " on " + GlString(GL_RENDERER);
+    window->_description = "OpenGL " + GlString(GL_VERSION) + " on " + GlString(GL_RENDERER) + " (" + driver + ")";
     return window;
 }
 

@@ -39,8 +39,8 @@ void GlMeshBatch::Add(const GpuMesh& mesh, const Mesh::SubMesh& range, const glm
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     const glm::mat3 m(model);
     // Normals by the inverse transpose of a rotation with scale: each axis divided by its squared scale.
-    const glm::vec3 scale2 = glm::max(glm::vec3(glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2])),
-                                      glm::vec3(1e-12f));
+    const glm::vec3 scale2 =
+        glm::max(glm::vec3(glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2])), glm::vec3(1e-12f));
     const std::vector<float>& src = mesh.cpuVertices;
     for (std::size_t i = 0; i + 6 <= src.size(); i += 6) {
         const glm::vec3 p = glm::vec3(model * glm::vec4(src[i], src[i + 1], src[i + 2], 1.0f));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -66,7 +67,7 @@ private:
     static void Release(GpuMesh& gpu);
 
     std::unordered_map<const Mesh*, Entry> _shared;
-    std::vector<GpuMesh> _transient;
+    std::deque<GpuMesh> _transient;  // a deque: the frame's earlier uploads stay where they are as it grows
     std::size_t _transientUsed = 0;
 };
 

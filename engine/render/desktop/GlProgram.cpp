@@ -1,8 +1,8 @@
 #include "engine/render/desktop/GlProgram.h"
 
-#include "engine/render/desktop/Gl.h"
-
 #include <vector>
+
+#include "engine/render/desktop/Gl.h"
 
 namespace engine::gl {
 namespace {

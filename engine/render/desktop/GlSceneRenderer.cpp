@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -30,8 +31,9 @@ layout(location = 7) in vec4 aEmission;
 uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
-out vec4 vColor;
-out vec4 vEmission;
+// Flat: the same over a whole object, and a software GL then skips setting up their interpolation.
+flat out vec4 vColor;
+flat out vec4 vEmission;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -49,8 +51,8 @@ void main() {
 constexpr const char* kFragmentShader = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
-in vec4 vColor;
-in vec4 vEmission;
+flat in vec4 vColor;
+flat in vec4 vEmission;
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
 uniform int uLightCount;
@@ -103,8 +105,8 @@ GlSceneRenderer::Instance InstanceFor(const glm::mat4& model, const Material* ma
     }
     out.color = material->color() * tint;
     const Color e = material->GetColor(Material::kEmissionColor);
-    const float gloss = material->HasProperty("_Glossiness") ? material->GetFloat("_Glossiness")
-                                                             : GlSceneRenderer::kDefaultGlossiness;
+    const float gloss =
+        material->HasProperty("_Glossiness") ? material->GetFloat("_Glossiness") : GlSceneRenderer::kDefaultGlossiness;
     out.emission = Color(glm::vec3(e), gloss);
     // A material can be blended without a translucent colour (a fade set up by render queue).
     if (!material->transparent()) out.color.a = 1.0f;
@@ -128,8 +130,8 @@ std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(std::string& error) {
     if (!r->_particles) return nullptr;
     const gl::GlProgram& p = *r->_program;
     r->_u = {p.Uniform("uViewProjection"), p.Uniform("uCameraPosition"), p.Uniform("uAmbient"),
-                  p.Uniform("uLightCount"),     p.Uniform("uLightPosition"),  p.Uniform("uLightColor"),
-                  p.Uniform("uLightSpot")};
+             p.Uniform("uLightCount"),     p.Uniform("uLightPosition"),  p.Uniform("uLightColor"),
+             p.Uniform("uLightSpot")};
     return r;
 }
 
@@ -156,7 +158,8 @@ void GlSceneRenderer::Collect(const RenderList& list) {
             if (const auto* mr = dynamic_cast<const MeshRenderer*>(r)) {
                 const gl::GpuMesh* gpu = _meshes->Shared(mr->mesh);
                 if (!gpu) continue;
-                for (std::size_t i = 0; i < gpu->subMeshes.size(); ++i) add(gpu, i, *r, materialAt(*r, i), colors::white);
+                for (std::size_t i = 0; i < gpu->subMeshes.size(); ++i)
+                    add(gpu, i, *r, materialAt(*r, i), colors::white);
             } else if (const auto* tube = dynamic_cast<const TubeRenderer*>(r)) {
                 add(_meshes->Transient(tube->mesh()), 0, *r, materialAt(*r, 0), tube->color());
             }
@@ -225,8 +228,11 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
     const float aspect = _target.y > 0 ? static_cast<float>(_target.x) / static_cast<float>(_target.y) : 1.0f;
     const glm::mat4 view = camera.worldToCameraMatrix();
@@ -250,20 +256,20 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const DrawItem& item : _opaque) order.push_back(&item);
-    DrawItems(order);
+    const View near{eye, camera.transform().forward()};
+    DrawItems(order, &near);
 
     if (!_transparent.empty()) {
         order.clear();
         for (const DrawItem& item : _transparent) order.push_back(&item);
-        const glm::vec3 forward = camera.transform().forward();
         std::stable_sort(order.begin(), order.end(), [&](const DrawItem* a, const DrawItem* b) {
             if (a->queue != b->queue) return a->queue < b->queue;
-            return glm::dot(a->position - eye, forward) > glm::dot(b->position - eye, forward);
+            return glm::dot(a->position - eye, near.forward) > glm::dot(b->position - eye, near.forward);
         });
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawItems(order);
+        DrawItems(order, nullptr);
         glDepthMask(GL_TRUE);
     }
 
@@ -276,14 +282,14 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
     glDepthMask(GL_TRUE);
 }
 
-void GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items) {
+void GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items, const View* frontToBack) {
     if (items.empty()) return;
     // Runs of neighbours drawn in one call: small meshes of any kind, or copies of one mesh's submesh.
     struct Run {
         std::size_t first, end, instanceBase;
+        float depth;  // of its nearest item
     };
     std::vector<Run> runs;
-    _upload.clear();
     for (std::size_t first = 0; first < items.size();) {
         const DrawItem& head = *items[first];
         std::size_t end = first + 1;
@@ -292,10 +298,23 @@ void GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items) {
         } else {
             while (end < items.size() && items[end]->mesh == head.mesh && items[end]->subMesh == head.subMesh) ++end;
         }
-        runs.push_back({first, end, _upload.size()});
-        if (!head.mesh->batched())
-            for (std::size_t i = first; i < end; ++i) _upload.push_back(items[i]->instance);
+        float depth = 0.0f;
+        if (frontToBack) {
+            depth = std::numeric_limits<float>::max();
+            for (std::size_t i = first; i < end; ++i)
+                depth = std::min(depth, glm::dot(items[i]->position - frontToBack->eye, frontToBack->forward));
+        }
+        runs.push_back({first, end, 0, depth});
         first = end;
+    }
+    // Near things first: the depth test then spares the shading of what they hide.
+    if (frontToBack)
+        std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.depth < b.depth; });
+    _upload.clear();
+    for (Run& run : runs) {
+        run.instanceBase = _upload.size();
+        if (!items[run.first]->mesh->batched())
+            for (std::size_t i = run.first; i < run.end; ++i) _upload.push_back(items[i]->instance);
     }
     if (!_upload.empty()) _instances->Upload(_upload.data(), _upload.size() * sizeof(Instance));
 
@@ -303,6 +322,8 @@ void GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items) {
         const DrawItem& head = *items[run.first];
         ++_counts.drawCalls;
         _counts.instances += static_cast<int>(run.end - run.first);
+        for (std::size_t i = run.first; i < run.end; ++i)
+            _counts.triangles += static_cast<int>(items[i]->mesh->subMesh(items[i]->subMesh).indexCount / 3);
         if (head.mesh->batched()) {
             _batch->Clear();
             for (std::size_t i = run.first; i < run.end; ++i) {
@@ -318,16 +339,18 @@ void GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items) {
         _instances->Bind();
         const std::size_t base = run.instanceBase * sizeof(Instance);
         for (unsigned column = 0; column < 4; ++column)
-            glVertexAttribPointer(gl::kModelSlot + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                  reinterpret_cast<void*>(base + offsetof(Instance, model) + column * sizeof(glm::vec4)));
+            glVertexAttribPointer(
+                gl::kModelSlot + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                reinterpret_cast<void*>(base + offsetof(Instance, model) + column * sizeof(glm::vec4)));
         glVertexAttribPointer(gl::kColorSlot, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<void*>(base + offsetof(Instance, color)));
         glVertexAttribPointer(gl::kEmissionSlot, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<void*>(base + offsetof(Instance, emission)));
         const Mesh::SubMesh range = mesh.subMesh(head.subMesh);
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
-                                reinterpret_cast<void*>(static_cast<std::size_t>(range.indexStart) * sizeof(std::uint32_t)),
-                                static_cast<GLsizei>(run.end - run.first));
+        glDrawElementsInstanced(
+            GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::size_t>(range.indexStart) * sizeof(std::uint32_t)),
+            static_cast<GLsizei>(run.end - run.first));
     }
 }
 

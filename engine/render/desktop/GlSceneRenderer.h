@@ -25,8 +25,8 @@ struct GpuMesh;
 // The 3D part of a frame in OpenGL: every camera by depth, opaque renderers, then transparent ones
 // from far to near, then particles as round sprites. Whatever their materials, copies of a large mesh
 // go in one instanced draw per mesh and submesh, and small meshes are merged into one draw (see
-// GlMeshBatch), so a mouth of thousands of pieces takes a few dozen calls. Lighting: up to kMaxLights lights (directional, point,
-// spot) with a soft diffuse term, a highlight that follows "_Glossiness", a faint rim, the scene's
+// GlMeshBatch), so a mouth of thousands of pieces takes a few dozen calls. Lighting: up to kMaxLights lights
+// (directional, point, spot) with a soft diffuse term, a highlight that follows "_Glossiness", a faint rim, the scene's
 // ambient colour and the material's emission. Needs a current GL context for its whole life.
 class GlSceneRenderer : public RenderBackend {
 public:
@@ -40,6 +40,7 @@ public:
         int cameras = 0;
         int drawCalls = 0;
         int instances = 0;
+        int triangles = 0;  // handed to GL, before culling
         int particles = 0;
     };
 
@@ -69,7 +70,12 @@ private:
     GlSceneRenderer();
     void Collect(const RenderList& list);
     void DrawCamera(const Camera& camera, const RenderList& list);
-    void DrawItems(const std::vector<const DrawItem*>& items);
+    struct View {
+        glm::vec3 eye;
+        glm::vec3 forward;
+    };
+    // In the order given, or with `frontToBack` the groups nearest that view first (opaque items).
+    void DrawItems(const std::vector<const DrawItem*>& items, const View* frontToBack);
     void SetLights(const Camera& camera, const RenderList& list);
 
     struct Uniforms {

@@ -54,11 +54,11 @@ std::vector<std::uint8_t> EncodePng(const PixelImage& image) {
     std::vector<std::uint8_t> header;
     PutU32(header, static_cast<std::uint32_t>(image.width));
     PutU32(header, static_cast<std::uint32_t>(image.height));
-    header.push_back(8);                             // bits per channel
+    header.push_back(8);                            // bits per channel
     header.push_back(image.channels == 4 ? 6 : 2);  // colour type: RGBA or RGB
-    header.push_back(0);                             // deflate
-    header.push_back(0);                             // adaptive filtering
-    header.push_back(0);                             // not interlaced
+    header.push_back(0);                            // deflate
+    header.push_back(0);                            // adaptive filtering
+    header.push_back(0);                            // not interlaced
     PutChunk(out, "IHDR", header);
     PutChunk(out, "IDAT", packed);
     PutChunk(out, "IEND", {});

@@ -70,12 +70,13 @@ void DevOverlay::Draw(UiPainter& painter, glm::vec2 screen) {
     const float pixels = 20.0f * scale;
     const std::string text = _visible ? Text() : _notice;
     const float margin = 10.0f * scale;
-    const glm::vec2 textSize = painter.TextSize(text, pixels, screen.x - 4.0f * margin);
+    // Measured unbroken (the lines are short): a broken text's picture is as wide as the limit.
+    const glm::vec2 textSize = painter.TextSize(text, pixels);
     const glm::vec2 size = textSize + glm::vec2(2.0f * margin);
     const UiRect panel{{margin, screen.y - margin - size.y}, size};
     painter.Fill(panel, Color(0.0f, 0.0f, 0.0f, 0.6f), UiShape::Rounded, 8.0f * scale);
-    // A pixel to spare, so the lines break where they were measured.
-    const UiRect inner{panel.min + glm::vec2(margin), textSize + glm::vec2(1.0f, 0.0f)};
+    // Drawn unbroken as measured: a zero-wide rectangle breaks lines only at their ends.
+    const UiRect inner{panel.min + glm::vec2(margin, margin + textSize.y), {0.0f, 0.0f}};
     painter.Text(inner, text, pixels, Color(0.9f, 1.0f, 0.9f, 1.0f), TextAnchor::UpperLeft);
 }
 

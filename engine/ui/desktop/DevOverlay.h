@@ -13,7 +13,7 @@ namespace engine {
 struct FrameTimes {
     double game = 0.0;     // the engine's frame without the drawing: input, updates, physics, routines
     double render = 0.0;   // handing the scene, the screens and the overlays to GL
-    double present = 0.0;  // the swap (with vsync, mostly waiting for the display)
+    double present = 0.0;  // showing the previous frame (waiting for its pixels, and with vsync for the display)
     double frame = 0.0;    // from the start of one frame to the start of the next
 };
 

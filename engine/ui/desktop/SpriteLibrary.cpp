@@ -124,8 +124,10 @@ void SpriteLibrary::AddPicture(std::string name, const Painter& paint) {
             float cover = 0.0f, shadeSum = 0.0f;
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const float x = ((static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / kSamples) / n) * 2.0f - 1.0f;
-                    const float y = ((static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / kSamples) / n) * 2.0f - 1.0f;
+                    const float x =
+                        ((static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / kSamples) / n) * 2.0f - 1.0f;
+                    const float y =
+                        ((static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / kSamples) / n) * 2.0f - 1.0f;
                     float shade = 1.0f;
                     const float c = paint(x, y, shade);
                     cover += c;
@@ -150,11 +152,19 @@ std::optional<SpriteInfo> SpriteLibrary::Lookup(std::string_view name) const {
         float round;
     };
     static constexpr Named kShapes[] = {
-        {"", UiShape::Rect, 0.0f},           {"Circle", UiShape::Ellipse, 0.0f},   {"Ellipse", UiShape::Ellipse, 0.0f},
-        {"badge", UiShape::Ellipse, 0.0f},   {"Ring", UiShape::Ring, 0.12f},       {"Rounded", UiShape::Rounded, 0.2f},
-        {"RoundedRect", UiShape::Rounded, 0.2f}, {"Panel", UiShape::Rounded, 0.2f}, {"button", UiShape::Rounded, 0.3f},
-        {"title_plate", UiShape::Rounded, 0.3f}, {"task_pending", UiShape::Rounded, 0.25f},
-        {"Frame", UiShape::Frame, 0.2f},     {"task_frame", UiShape::Frame, 0.2f},
+        {"", UiShape::Rect, 0.0f},
+        {"Circle", UiShape::Ellipse, 0.0f},
+        {"Ellipse", UiShape::Ellipse, 0.0f},
+        {"badge", UiShape::Ellipse, 0.0f},
+        {"Ring", UiShape::Ring, 0.12f},
+        {"Rounded", UiShape::Rounded, 0.2f},
+        {"RoundedRect", UiShape::Rounded, 0.2f},
+        {"Panel", UiShape::Rounded, 0.2f},
+        {"button", UiShape::Rounded, 0.3f},
+        {"title_plate", UiShape::Rounded, 0.3f},
+        {"task_pending", UiShape::Rounded, 0.25f},
+        {"Frame", UiShape::Frame, 0.2f},
+        {"task_frame", UiShape::Frame, 0.2f},
     };
     for (const Named& n : kShapes)
         if (SameName(name, n.name)) return SpriteInfo{n.shape, n.round, -1};

@@ -71,14 +71,15 @@ const TextTexture* TextCache::Get(std::string_view text, float pixelSize, int wr
                                         : align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                                  : TTF_WRAPPED_ALIGN_RIGHT);
     const std::string line(text);
-    SDL_Surface* drawn =
-        TTF_RenderUTF8_Blended_Wrapped(font->font, line.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font->font, line.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(wrapWidth));
     SDL_Surface* rgba = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (drawn) SDL_FreeSurface(drawn);
     if (!rgba) {
         // Kept as an empty entry, so that a text the font cannot draw is not tried every frame.
         static std::unordered_set<std::string> reported;
-        if (reported.insert(line).second) LogWarning("Screens:: cannot draw the text \"" + line + "\": " + TTF_GetError());
+        if (reported.insert(line).second)
+            LogWarning("Screens:: cannot draw the text \"" + line + "\": " + TTF_GetError());
         return nullptr;
     }
     glGenTextures(1, &entry.text.texture);

@@ -81,11 +81,14 @@ TextCache::Align HorizontalOf(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperLeft:
         case TextAnchor::MiddleLeft:
-        case TextAnchor::LowerLeft: return TextCache::Align::Left;
+        case TextAnchor::LowerLeft:
+            return TextCache::Align::Left;
         case TextAnchor::UpperRight:
         case TextAnchor::MiddleRight:
-        case TextAnchor::LowerRight: return TextCache::Align::Right;
-        default: return TextCache::Align::Center;
+        case TextAnchor::LowerRight:
+            return TextCache::Align::Right;
+        default:
+            return TextCache::Align::Center;
     }
 }
 
@@ -94,11 +97,14 @@ int VerticalOf(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperLeft:
         case TextAnchor::UpperCenter:
-        case TextAnchor::UpperRight: return 1;
+        case TextAnchor::UpperRight:
+            return 1;
         case TextAnchor::LowerLeft:
         case TextAnchor::LowerCenter:
-        case TextAnchor::LowerRight: return -1;
-        default: return 0;
+        case TextAnchor::LowerRight:
+            return -1;
+        default:
+            return 0;
     }
 }
 
@@ -231,7 +237,8 @@ void UiPainter::Picture(const UiRect& rect, const Color& color, std::string_view
     q.round = info.round * std::min(rect.size.x, rect.size.y);
     amount = std::clamp(amount, 0.0f, 1.0f);
     switch (fill) {
-        case Image::FillMethod::None: break;
+        case Image::FillMethod::None:
+            break;
         case Image::FillMethod::Horizontal:
             q.rect.size.x *= amount;
             q.uv.z = amount;
@@ -248,9 +255,8 @@ void UiPainter::Picture(const UiRect& rect, const Color& color, std::string_view
     Add(q, info.shape == UiShape::Picture ? PictureTexture(info.picture) : _white);
 }
 
-glm::vec2 UiPainter::TextSize(std::string_view text, float pixelSize, float wrapWidth) {
-    const TextTexture* t =
-        _text ? _text->Get(text, pixelSize, static_cast<int>(std::max(wrapWidth, 0.0f)), TextCache::Align::Left) : nullptr;
+glm::vec2 UiPainter::TextSize(std::string_view text, float pixelSize) {
+    const TextTexture* t = _text ? _text->Get(text, pixelSize, 0, TextCache::Align::Left) : nullptr;
     return t ? glm::vec2(t->size) : glm::vec2(0.0f);
 }
 
@@ -263,9 +269,15 @@ void UiPainter::Text(const UiRect& rect, std::string_view text, float pixelSize,
     const glm::vec2 size(t->size);
     glm::vec2 at;
     switch (HorizontalOf(anchor)) {
-        case TextCache::Align::Left: at.x = rect.min.x; break;
-        case TextCache::Align::Center: at.x = rect.center().x - size.x * 0.5f; break;
-        case TextCache::Align::Right: at.x = rect.max().x - size.x; break;
+        case TextCache::Align::Left:
+            at.x = rect.min.x;
+            break;
+        case TextCache::Align::Center:
+            at.x = rect.center().x - size.x * 0.5f;
+            break;
+        case TextCache::Align::Right:
+            at.x = rect.max().x - size.x;
+            break;
     }
     const int v = VerticalOf(anchor);
     at.y = v > 0 ? rect.max().y - size.y : v < 0 ? rect.min.y : rect.center().y - size.y * 0.5f;

@@ -17,7 +17,7 @@ namespace engine {
 namespace gl {
 class GlProgram;
 class GlStreamBuffer;
-}
+}  // namespace gl
 class TextCache;
 
 // Draws the 2D layer in screen pixels (origin bottom left, like the pointer): the screens, the
@@ -41,11 +41,12 @@ public:
     // A picture of the sprite library, tinted, with an Image's fill.
     void Picture(const UiRect& rect, const Color& color, std::string_view sprite,
                  Image::FillMethod fill = Image::FillMethod::None, float amount = 1.0f);
-    // Lines broken to the rectangle's width, placed in it as `anchor` says (overflowing it when too long).
+    // Lines broken to the rectangle's width (only at line breaks when it is under a pixel wide), placed
+    // in it as `anchor` says (overflowing it when too long).
     void Text(const UiRect& rect, std::string_view text, float pixelSize, const Color& color, TextAnchor anchor);
 
-    // The size `text` takes at `pixelSize`, broken to `wrapWidth` pixels (0: only at line breaks).
-    glm::vec2 TextSize(std::string_view text, float pixelSize, float wrapWidth = 0.0f);
+    // The size `text` takes at `pixelSize`, broken only at its line breaks.
+    glm::vec2 TextSize(std::string_view text, float pixelSize);
     bool hasText() const { return _text != nullptr; }
     const SpriteLibrary& sprites() const { return _sprites; }
 
@@ -57,8 +58,8 @@ private:
         float shape, round, radial, amount;
     };
     struct Quad {
-        UiRect rect;              // what is drawn
-        UiRect shapeRect;         // what the shape and the radial fill are measured on
+        UiRect rect;               // what is drawn
+        UiRect shapeRect;          // what the shape and the radial fill are measured on
         glm::vec4 uv{0, 0, 1, 1};  // u0 v0 at rect.min, u1 v1 at rect.max
         Color color{1.0f};
         UiShape shape = UiShape::Rect;

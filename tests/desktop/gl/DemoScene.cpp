@@ -66,8 +66,9 @@ void DemoScene::Build(Scene& scene) {
     GameObject& tube = scene.CreateObject("Tube");
     auto& tubeRenderer = tube.AddComponent<TubeRenderer>();
     tubeRenderer.SetSharedMaterial(Material::Create("Rope", colors::white));
-    tubeRenderer.SetPoints({{-2.0f, -2.3f, 0.0f}, {-1.0f, -2.7f, 0.0f}, tubeMiddle, {1.0f, -2.7f, 0.0f}, {2.0f, -2.3f, 0.0f}},
-                           0.12f, Color(kYellow, 1.0f));
+    tubeRenderer.SetPoints(
+        {{-2.0f, -2.3f, 0.0f}, {-1.0f, -2.7f, 0.0f}, tubeMiddle, {1.0f, -2.7f, 0.0f}, {2.0f, -2.3f, 0.0f}}, 0.12f,
+        Color(kYellow, 1.0f));
 
     GameObject& burst = scene.CreateObject("Sparks");
     burst.transform().SetPosition(sparks);

@@ -25,15 +25,15 @@ struct DemoScene {
     static constexpr float kFadeAlpha = 0.5f;  // the white square under a half-transparent group
 
     engine::Camera* camera = nullptr;
-    glm::vec3 sphere{-1.2f, 0.8f, 0.0f};     // radius 1, red, matte
-    glm::vec3 box{1.2f, 0.8f, 0.0f};         // 1.2 wide, blue, glossy, turned
-    glm::vec3 glass{0.0f, -1.3f, -1.0f};     // radius 0.6, green, half transparent, over the background
+    glm::vec3 sphere{-1.2f, 0.8f, 0.0f};      // radius 1, red, matte
+    glm::vec3 box{1.2f, 0.8f, 0.0f};          // 1.2 wide, blue, glossy, turned
+    glm::vec3 glass{0.0f, -1.3f, -1.0f};      // radius 0.6, green, half transparent, over the background
     glm::vec3 tubeMiddle{0.0f, -2.5f, 0.0f};  // a yellow tube through here
-    glm::vec3 glow{0.0f, 1.9f, 0.0f};        // a small black box with orange emission
-    glm::vec3 sparks{-1.4f, -1.4f, 0.0f};    // a burst of magenta particles
-    engine::GameObject* panel = nullptr;     // rounded image with the label "Hi"
-    engine::GameObject* dial = nullptr;      // circle filled a quarter turn
-    engine::GameObject* faded = nullptr;     // white square under a group of alpha kFadeAlpha
+    glm::vec3 glow{0.0f, 1.9f, 0.0f};         // a small black box with orange emission
+    glm::vec3 sparks{-1.4f, -1.4f, 0.0f};     // a burst of magenta particles
+    engine::GameObject* panel = nullptr;      // rounded image with the label "Hi"
+    engine::GameObject* dial = nullptr;       // circle filled a quarter turn
+    engine::GameObject* faded = nullptr;      // white square under a group of alpha kFadeAlpha
 
     // Builds the scene into `scene` (objects and screens).
     void Build(engine::Scene& scene);

@@ -11,6 +11,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/desktop/DesktopRuntime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/TubeRenderer.h"
 #include "engine/render/desktop/GlSceneRenderer.h"
 #include "engine/render/desktop/PngWriter.h"
 #include "engine/ui/DrawList.h"
@@ -27,7 +30,8 @@ glm::vec3 At(const PixelImage& image, glm::vec2 screen) {
     // Screen points have their origin at the bottom left, picture rows start at the top.
     const int x = std::clamp(static_cast<int>(screen.x), 0, image.width - 1);
     const int y = std::clamp(image.height - 1 - static_cast<int>(screen.y), 0, image.height - 1);
-    const std::uint8_t* p = &image.pixels[image.rowBytes() * static_cast<std::size_t>(y) + static_cast<std::size_t>(x) * 3];
+    const std::uint8_t* p =
+        &image.pixels[image.rowBytes() * static_cast<std::size_t>(y) + static_cast<std::size_t>(x) * 3];
     return glm::vec3(p[0], p[1], p[2]) / 255.0f;
 }
 
@@ -184,13 +188,38 @@ TEST_F(RenderChecks, GroupAlphaFadesWhatIsUnderIt) {
     ExpectNear(At(picture, rect.center()), expected, 0.03f, "faded square");
 }
 
-TEST_F(RenderChecks, EveryOpaqueMeshIsOneInstancedCall) {
-    // Sphere, box and glow have a mesh each, the tube its own: four calls for the opaque ones, one for
-    // the glass, one for the particles.
+TEST_F(RenderChecks, ThousandsOfPiecesTakeAFewDrawCalls) {
+    // Small meshes of any kind and material merge into one call; copies of a large mesh share one
+    // instanced call each.
+    engine::Engine crowd;
+    engine::Scene& scene = crowd.persistentScene();
+    scene.CreateObject("Camera").AddComponent<engine::Camera>();
+    const engine::MeshPtr small[] = {engine::Primitives::Box(glm::vec3(0.1f)), engine::Primitives::Sphere(0.05f, 8, 6)};
+    const engine::MeshPtr large = engine::Primitives::Sphere(0.5f, 32, 24);
+    for (int i = 0; i < 2000; ++i) {
+        engine::GameObject& piece = scene.CreateObject("Piece");
+        piece.transform().SetPosition(
+            {static_cast<float>(i % 40) * 0.1f - 2.0f, static_cast<float>(i / 40) * 0.1f - 2.5f, 5.0f});
+        piece.AddComponent<engine::MeshRenderer>(
+            small[i % 2],
+            engine::Material::Create("Own", engine::Color(0.5f, 0.5f, static_cast<float>(i % 10) / 10.0f, 1.0f)));
+    }
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& big = scene.CreateObject("Big");
+        big.transform().SetPosition({static_cast<float>(i) - 1.0f, 2.0f, 6.0f});
+        big.AddComponent<engine::MeshRenderer>(large, engine::Material::Create("Shared"));
+    }
+    for (int i = 0; i < 3; ++i) {
+        // Ropes and cables: meshes of their own, rebuilt every frame.
+        auto& tube = scene.CreateObject("Cable").AddComponent<engine::TubeRenderer>();
+        tube.SetPoints({{-1.0f, 0.2f * static_cast<float>(i), 4.0f}, {1.0f, 0.2f * static_cast<float>(i), 4.0f}}, 0.02f,
+                       engine::colors::white);
+    }
+    crowd.Frame(1.0 / 60.0);
+    runtime->sceneRenderer().Render(crowd);
     const auto& counts = runtime->sceneRenderer().lastFrame();
-    EXPECT_EQ(counts.drawCalls, 6);
-    EXPECT_EQ(counts.instances, 5);
-    EXPECT_EQ(counts.particles, 60);
+    EXPECT_EQ(counts.instances, 2006);
+    EXPECT_EQ(counts.drawCalls, 2);
 }
 
 }  // namespace

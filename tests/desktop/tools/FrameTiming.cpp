@@ -2,21 +2,23 @@
 // fragments, each fragment with a material of its own (as the game's plaque and stains have). Not a
 // test: run it under Xvfb (tests/desktop/under_xvfb.sh) or on a desktop and read the numbers.
 //   desktop_frame_timing [fragments=3000] [frames=300] [--unpaced]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/desktop/DesktopRuntime.h"
+#include "engine/platform/desktop/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/desktop/GlSceneRenderer.h"
-#include "engine/platform/desktop/SdlWindow.h"
 
 namespace {
 
@@ -47,7 +49,8 @@ void BuildMouth(Scene& scene, int fragments) {
         const float height = static_cast<float>(i / 400) * 0.12f - 0.4f;
         GameObject& bit = scene.CreateObject("Fragment");
         bit.transform().SetPosition({std::sin(angle) * 3.3f, height, std::cos(angle) * 2.3f - 0.3f});
-        auto& r = bit.AddComponent<MeshRenderer>(shapes[i % 4], Material::Create("Plaque", Color(0.8f, 0.75f, 0.3f, 1.0f)));
+        auto& r =
+            bit.AddComponent<MeshRenderer>(shapes[i % 4], Material::Create("Plaque", Color(0.8f, 0.75f, 0.3f, 1.0f)));
         r.material()->SetColor(Color(0.7f + 0.3f * static_cast<float>(i % 7) / 7.0f, 0.7f, 0.3f, 1.0f));
     }
 }
@@ -78,23 +81,28 @@ int main(int argc, char** argv) {
     game.LoadScene("Mouth", true);
 
     FrameTimes sum;
+    std::vector<double> cpu;  // game + render of each frame past the first uploads
     const double start = SdlWindow::Now();
     for (int i = 0; i < frames; ++i) {
         game.Frame(runtime->BeginFrame());
         runtime->EndFrame();
-        if (i >= 30) {  // past the first uploads
+        if (i >= 30) {
             const FrameTimes& t = runtime->lastFrame();
             sum.game += t.game;
             sum.render += t.render;
             sum.present += t.present;
+            cpu.push_back(t.game + t.render);
         }
     }
     const double seconds = SdlWindow::Now() - start;
-    const double n = frames > 30 ? frames - 30 : 1;
+    const double n = cpu.empty() ? 1.0 : static_cast<double>(cpu.size());
+    std::sort(cpu.begin(), cpu.end());
     const auto& counts = runtime->sceneRenderer().lastFrame();
-    std::printf("%d renderers in %d draw calls: CPU %.2f ms a frame (game %.2f + render %.2f), swap %.2f ms, %.1f fps\n",
-                counts.instances, counts.drawCalls, (sum.game + sum.render) / n, sum.game / n, sum.render / n,
-                sum.present / n, frames / seconds);
+    std::printf(
+        "%d renderers in %d draw calls: CPU a frame %.2f ms mean (game %.2f + render %.2f), %.2f median, "
+        "%.2f best; showing %.2f ms; %.1f fps\n",
+        counts.instances, counts.drawCalls, (sum.game + sum.render) / n, sum.game / n, sum.render / n,
+        cpu.empty() ? 0.0 : cpu[cpu.size() / 2], cpu.empty() ? 0.0 : cpu.front(), sum.present / n, frames / seconds);
     game.Shutdown();
     return 0;
 }

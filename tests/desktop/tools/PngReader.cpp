@@ -41,12 +41,23 @@ bool Unfilter(const std::vector<std::uint8_t>& raw, engine::PixelImage& image, s
             const int c = up && i >= bpp ? up[i - bpp] : 0;
             int predicted = 0;
             switch (filter) {
-                case 0: break;
-                case 1: predicted = a; break;
-                case 2: predicted = b; break;
-                case 3: predicted = (a + b) / 2; break;
-                case 4: predicted = Paeth(a, b, c); break;
-                default: error = "unknown row filter " + std::to_string(filter); return false;
+                case 0:
+                    break;
+                case 1:
+                    predicted = a;
+                    break;
+                case 2:
+                    predicted = b;
+                    break;
+                case 3:
+                    predicted = (a + b) / 2;
+                    break;
+                case 4:
+                    predicted = Paeth(a, b, c);
+                    break;
+                default:
+                    error = "unknown row filter " + std::to_string(filter);
+                    return false;
             }
             out[i] = static_cast<std::uint8_t>(in[i] + predicted);
         }
@@ -97,8 +108,8 @@ bool DecodePng(const std::string& b, engine::PixelImage& image, std::string& err
     }
     std::vector<std::uint8_t> raw((image.rowBytes() + 1) * static_cast<std::size_t>(image.height));
     uLongf rawSize = static_cast<uLongf>(raw.size());
-    if (uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(packed.data()), static_cast<uLong>(packed.size())) !=
-        Z_OK) {
+    if (uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(packed.data()),
+                   static_cast<uLong>(packed.size())) != Z_OK) {
         error = "pixel data do not inflate";
         return false;
     }

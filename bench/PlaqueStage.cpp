@@ -1,0 +1,244 @@
+// The game's frame in a plaque stage: the real main scene (start-up through the loading scene, the
+// shipped assets, every controller, screen and the physics), headless at 1/60 s a frame, while a
+// scripted finger sweeps the drill back and forth over the arches. Each iteration is one frame of the
+// plaque cleaning stage, timed from before the engine's Frame to after it.
+//
+// Argument: how many teeth carry plaque, half in each jaw: 32 (the whole mouth) and 2 (the same game
+// with almost no plaque in play, for comparison).
+//
+// Counters:
+//   median_ms, p99_ms        frame time over the iterations
+//   new_per_quiet_frame      global operator new calls per frame in which no fragment came off (nothing
+//                            spawned, destroyed or switched between kinematic and dynamic)
+//   malloc_per_quiet_frame   the same for every heap allocation of the process (malloc, calloc,
+//                            realloc: Bullet's and SQLite's too)
+//   malloc_per_peel_frame    heap allocations per frame in which fragments came off but no layer
+//                            completed
+//   peel_frames, quiet_frames, fragments_off, layers_clean
+//
+// Targets: median <= 0.5 ms, p99 <= 1.5 ms, no allocation in a quiet frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <optional>
+#include <vector>
+
+#include "content/ContentPaths.h"
+#include "content/GameAssets.h"
+#include "content/GameScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/di/AssetStore.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/TeethController.h"
+#include "game/issues/plaque/Decay.h"
+#include "game/issues/plaque/DecayFragment.h"
+#include "sdk/NKPSdk.h"
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+// ---- Counting every allocation ------------------------------------------------------------------
+// malloc, calloc and realloc are replaced by counting ones that hand over to the C library's own
+// allocator; free stays the library's. operator new goes through the counted malloc.
+
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+}
+
+namespace {
+long gMallocs = 0;
+long gNews = 0;
+}  // namespace
+
+extern "C" void* malloc(std::size_t n) {
+    ++gMallocs;
+    return __libc_malloc(n);
+}
+extern "C" void* calloc(std::size_t n, std::size_t size) {
+    ++gMallocs;
+    return __libc_calloc(n, size);
+}
+extern "C" void* realloc(void* p, std::size_t n) {
+    ++gMallocs;
+    return __libc_realloc(p, n);
+}
+
+void* operator new(std::size_t n) {
+    ++gNews;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kFrames = 1800;  // 30 s of the plaque stage
+constexpr float kWidth = 720.0f, kHeight = 1280.0f;
+
+// The finger: down in the middle of the screen, then back and forth across it (one sweep a second)
+// while it drifts slowly up and down, so that the drill passes over both arches, front and sides.
+class SweepingFinger : public engine::InputBackend {
+public:
+    bool held = false;
+    void Poll(std::int64_t frame, engine::InputSnapshot& s) override {
+        s.pointerHeld = held;
+        if (!held) {
+            _start = frame + 1;
+            s.pointerPosition = {0.5f * kWidth, 0.5f * kHeight};
+            return;
+        }
+        const double t = static_cast<double>(frame - _start) * kFrame;
+        s.pointerPosition = {0.5f * kWidth + 0.3f * kWidth * static_cast<float>(Triangle(t / 2.0)),
+                             0.5f * kHeight + 0.3f * kHeight * static_cast<float>(Triangle(t / 12.0))};
+    }
+
+private:
+    // -1 .. 1 .. -1 over one period, starting at 0.
+    static double Triangle(double periods) {
+        const double p = periods - std::floor(periods);
+        return p < 0.25 ? 4 * p : p < 0.75 ? 2 - 4 * p : 4 * p - 4;
+    }
+    std::int64_t _start = 0;
+};
+
+// What came off during a frame.
+struct PlaqueCounts {
+    int fragments = 0;
+    int layers = 0;
+    void OnFragment() { ++fragments; }
+    void OnLayer() { ++layers; }
+};
+
+// The shipped game with its first stage rewritten: plaque on every tooth and no stress, so the stage
+// can be played for as long as the measurement lasts.
+class PlaqueStageGame {
+public:
+    // `teeth`: how many teeth carry plaque, half in each jaw.
+    bool Start(int teeth) {
+        assets.emplace(store);
+        if (!store.ok()) {
+            std::fprintf(stderr, "%s\n", store.Report().c_str());
+            return false;
+        }
+        StageConfig& stage = assets->stages_control.at(0);
+        stage.teethIssues.clear();
+        stage.topPlagueMin = stage.botPlagueMin = teeth / 2;
+        stage.topPlagueMax = stage.botPlagueMax = teeth / 2 + 1;
+        stage.stress = 0.0f;
+        stage.teethDistortion = 0.2f;
+
+        platform.ConfigureHeadless(1);
+        platform.Install(engine);
+        screen.size = {kWidth, kHeight};
+        engine.SetService<engine::UiScreen>(&screen);
+        engine.SetService<engine::PrefsStore>(&prefs);
+        engine.input().SetBackend(&finger);
+        NKPSdk::Install(engine, NKPSettings{});
+        GameScenes::Register(engine, *assets);
+        engine.LoadScene(GameScenes::kLoading, true);
+
+        // Start-up, the stage's arrival and its automatic start on a first run, the drill coming in.
+        for (int i = 0; i < 600 && !PlaqueStageOn(); ++i) engine.Frame(kFrame);
+        if (!PlaqueStageOn()) return false;
+        for (int i = 0; i < 120; ++i) engine.Frame(kFrame);
+        finger.held = true;
+        DecayFragment::Removed.Subscribe(&counts, &PlaqueCounts::OnFragment);
+        Decay::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
+        return true;
+    }
+    ~PlaqueStageGame() {
+        DecayFragment::Removed.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
+        Decay::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
+        engine.Shutdown();
+        NKPSdk::Reset();
+    }
+
+    bool PlaqueStageOn() const {
+        auto teeth = engine.FindObjectsOfType<TeethController>();
+        return !teeth.empty() && teeth.front()->currentCleaningStage() == ToothIssueDefinition::Plaque;
+    }
+
+    engine::LogCapture quiet;  // the game's log lines stay out of the report
+    engine::di::AssetStore store{DefaultAssetsDir()};
+    std::optional<GameAssets> assets;
+    engine::Platform platform;
+    engine::MemoryPrefs prefs;
+    engine::UiScreen screen;
+    SweepingFinger finger;
+    PlaqueCounts counts;
+    engine::Engine engine;
+};
+
+double Percentile(std::vector<double> values, double q) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const auto i = static_cast<std::size_t>(std::ceil(q * static_cast<double>(values.size()))) - 1;
+    return values[std::min(i, values.size() - 1)];
+}
+
+void BM_PlaqueStageFrame(benchmark::State& state) {
+    auto game = std::make_unique<PlaqueStageGame>();
+    if (!game->Start(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the plaque stage did not start");
+        return;
+    }
+    std::vector<double> frameMs;
+    frameMs.reserve(kFrames);
+    long quietNews = 0, quietMallocs = 0, peelMallocs = 0;
+    int quietFrames = 0, peelFrames = 0;
+    const int fragmentsBefore = game->counts.fragments, layersBefore = game->counts.layers;
+
+    for (auto _ : state) {
+        const PlaqueCounts before = game->counts;
+        const long news = gNews, mallocs = gMallocs;
+        const auto t0 = std::chrono::steady_clock::now();
+        game->engine.Frame(kFrame);
+        const auto t1 = std::chrono::steady_clock::now();
+        const long frameNews = gNews - news, frameMallocs = gMallocs - mallocs;
+
+        const double seconds = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(seconds);
+        frameMs.push_back(seconds * 1e3);
+        if (game->counts.fragments == before.fragments && game->counts.layers == before.layers) {
+            ++quietFrames;
+            quietNews += frameNews;
+            quietMallocs += frameMallocs;
+        } else if (game->counts.layers == before.layers) {
+            ++peelFrames;
+            peelMallocs += frameMallocs;
+        }
+    }
+
+    auto perFrame = [](long total, int frames) { return frames ? static_cast<double>(total) / frames : 0.0; };
+    state.counters["median_ms"] = Percentile(frameMs, 0.5);
+    state.counters["p99_ms"] = Percentile(frameMs, 0.99);
+    state.counters["new_per_quiet_frame"] = perFrame(quietNews, quietFrames);
+    state.counters["malloc_per_quiet_frame"] = perFrame(quietMallocs, quietFrames);
+    state.counters["malloc_per_peel_frame"] = perFrame(peelMallocs, peelFrames);
+    state.counters["quiet_frames"] = quietFrames;
+    state.counters["peel_frames"] = peelFrames;
+    state.counters["fragments_off"] = game->counts.fragments - fragmentsBefore;
+    state.counters["layers_clean"] = game->counts.layers - layersBefore;
+}
+
+BENCHMARK(BM_PlaqueStageFrame)->Arg(32)->Arg(2)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
