@@ -59,7 +59,7 @@ void AddClient(engine::Scene& scene) {
     // The tools ride with the mouth; their movers' pivot sits just behind the teeth. The rig moves
     // itself while it swaps tools, so it hangs from a mount that holds the offset.
     engine::GameObject& mount = scene.CreateObject("ToolsMount", &client.transform());
-    mount.transform().SetLocalPosition({0.0f, 0.0f, 2.7f});
+    mount.transform().SetLocalPosition({0.0f, 0.0f, 2.3f});  // the movers swing 2 back: about the arch's centre
     scene.Instantiate(&BuildToolsRig, &mount.transform());
 }
 

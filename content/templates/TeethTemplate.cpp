@@ -88,9 +88,14 @@ struct Quadrant {
 };
 constexpr Quadrant kQuadrants[4] = {{1, true, -1.0f}, {2, true, 1.0f}, {3, false, 1.0f}, {4, false, -1.0f}};
 
+constexpr float kArchCentreZ = 0.3f;
+
 HalfArch ArchOf(const Quadrant& q) {
     // The lower arch sits a little behind and inside the upper one, as in a normal bite.
-    return q.upper ? HalfArch(q.side, 1.20f, 1.85f, -1.15f) : HalfArch(q.side, 1.12f, 1.85f, -1.06f);
+    // Both bend round one centre, (0, kArchCentreZ) seen from above, where the tools swing: a tool tip
+    // held at the arch's radius then reaches every tooth from the front teeth to the molars.
+    return q.upper ? HalfArch(q.side, 1.45f, 1.45f, kArchCentreZ - 1.45f)
+                   : HalfArch(q.side, 1.37f, 1.37f, kArchCentreZ - 1.37f);
 }
 
 ToothDesign DesignTooth(const Quadrant& q, int place, float s, const HalfArch& arch, const TeethStyle& style) {
