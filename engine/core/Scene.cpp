@@ -67,6 +67,7 @@ void Scene::Activate(Component& c) {
     }
     if (c._enabled && !c._live && !c._destroyRequested) {
         c._live = true;
+        if (!c._started) ++_startsPending;
         c.OnEnable();
     }
 }
@@ -182,6 +183,7 @@ void Scene::MoveToScene(GameObject& root, Scene& target) {
             }
             c->_index = target._components.size();
             target._components.push_back(c.get());
+            if (c->_live && !c->_started) ++target._startsPending;
         }
     }
 }
@@ -212,7 +214,10 @@ std::vector<GameObject*> Scene::roots() const {
     return out;
 }
 
+// Most frames start nothing: the pass runs only while some component has become live unstarted.
 void Scene::RunStarts() {
+    if (_startsPending == 0) return;
+    _startsPending = 0;
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i];
         if (c && c->_live && !c->_started && !c->_destroyRequested) {

@@ -123,6 +123,7 @@ private:
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;
     bool _componentsHaveHoles = false;
+    std::size_t _startsPending = 0;  // components made live since the last start pass (an upper bound)
     bool _tearingDown = false;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> _systems;
     std::vector<SceneSystem*> _systemOrder;

@@ -35,6 +35,7 @@ const glm::mat4& Transform::localToWorldMatrix() const {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
                           glm::scale(glm::mat4(1.0f), _localScale);
         _world = _parent ? _parent->localToWorldMatrix() * local : local;
+        _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
         _dirty = false;
     }
     return _world;
@@ -43,9 +44,8 @@ const glm::mat4& Transform::localToWorldMatrix() const {
 glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
 
 glm::quat Transform::rotation() const {
-    glm::quat r = _localRotation;
-    for (const Transform* p = _parent; p; p = p->_parent) r = p->_localRotation * r;
-    return r;
+    localToWorldMatrix();  // brings the cached rotation up to date
+    return _worldRotation;
 }
 
 glm::vec3 Transform::lossyScale() const {

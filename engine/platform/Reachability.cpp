@@ -6,7 +6,16 @@
 
 namespace engine {
 
-NetworkReachability Reachability::internetReachability() const { return _override ? *_override : QuerySystem(); }
+NetworkReachability Reachability::internetReachability() const {
+    if (_override) return *_override;
+    // Asking the system lists every interface: once a second is plenty for a network that changes rarely.
+    const auto now = std::chrono::steady_clock::now();
+    if (!_cached || now - _checkedAt >= std::chrono::seconds(1)) {
+        _cached = QuerySystem();
+        _checkedAt = now;
+    }
+    return *_cached;
+}
 
 NetworkReachability Reachability::QuerySystem() {
     ifaddrs* list = nullptr;

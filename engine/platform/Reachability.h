@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "engine/core/EnumNames.h"
@@ -38,6 +39,8 @@ public:
 
 private:
     std::optional<NetworkReachability> _override;
+    mutable std::optional<NetworkReachability> _cached;  // the system's last answer
+    mutable std::chrono::steady_clock::time_point _checkedAt;
 };
 
 }  // namespace engine

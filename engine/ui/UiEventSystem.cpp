@@ -55,8 +55,16 @@ bool UiEventSystem::Handles(const Selectable& control) const {
 
 void UiEventSystem::BeforeUpdate() {
     _hitFrame = -1;  // objects may have moved during the fixed steps
-    const Hit& hit = CurrentHit();
     const Input& input = _scene->engine().input();
+    // Only a press or a release needs the hit test; game code that asks in between gets it computed then.
+    if (!input.GetMouseButtonDown() && !input.GetMouseButtonUp()) {
+        if (!input.GetMouseButton()) {
+            _pressedId = 0;
+            _pressStartedOverUi = false;
+        }
+        return;
+    }
+    const Hit& hit = CurrentHit();
     Selectable* control = hit.control && Handles(*hit.control) ? hit.control : nullptr;
     if (input.GetMouseButtonDown()) {
         _pressedId = control ? control->_id : 0;

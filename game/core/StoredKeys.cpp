@@ -7,11 +7,11 @@ namespace StoredKeys {
 std::string RateUsShownLevel(int level) { return "rateUsShownLevel" + std::to_string(level); }
 
 int Read(const engine::PrefsStore& prefs, const IntKey& key) {
-    return prefs.GetInt(std::string(key.name), key.defaultValue);
+    return prefs.GetInt(key.name, key.defaultValue);
 }
 
 std::string Read(const engine::PrefsStore& prefs, const TextKey& key) {
-    return prefs.GetString(std::string(key.name), std::string(key.defaultValue));
+    return prefs.GetString(key.name, key.defaultValue);
 }
 
 }  // namespace StoredKeys

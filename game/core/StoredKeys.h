@@ -11,45 +11,46 @@ class PrefsStore;
 // absent. Keys are the stored names: renaming one loses the player's progress.
 namespace StoredKeys {
 
+// Keys are strings built once, so reading one (some are read every frame) allocates nothing.
 struct IntKey {
-    std::string_view name;
+    std::string name;
     int defaultValue;
 };
 struct TextKey {
-    std::string_view name;
-    std::string_view defaultValue;
+    std::string name;
+    std::string defaultValue;
 };
 
 // Progress
-inline constexpr IntKey Stage{"Stage", 0};                   // next stage to play, from 0 (saved at once)
-inline constexpr IntKey FTUE{"FTUE", 1};                     // 1 until the game first started a stage by itself
-inline constexpr IntKey Gold{"Gold", 0};
-inline constexpr IntKey UpgradeLevel{"UpgradeLevel", 0};
-inline constexpr IntKey UpgradePoints{"UpgradePoints", 0};
-inline constexpr TextKey UnlockedTeeth{"UnlockedTeeth", "0"};  // skin ids separated by ";"
-inline constexpr TextKey UnlockedGems{"UnlockedGems", "0"};
-inline constexpr TextKey UnlockedChairs{"UnlockedChairs", "0"};
-inline constexpr IntKey SelectedToothSkin{"SelectedToothSkin", 0};
-inline constexpr IntKey SelectedGemSkin{"SelectedGemSkin", 0};
-inline constexpr IntKey SelectedChairSkin{"SelectedChairSkin", 0};
+inline const IntKey Stage{"Stage", 0};                   // next stage to play, from 0 (saved at once)
+inline const IntKey FTUE{"FTUE", 1};                     // 1 until the game first started a stage by itself
+inline const IntKey Gold{"Gold", 0};
+inline const IntKey UpgradeLevel{"UpgradeLevel", 0};
+inline const IntKey UpgradePoints{"UpgradePoints", 0};
+inline const TextKey UnlockedTeeth{"UnlockedTeeth", "0"};  // skin ids separated by ";"
+inline const TextKey UnlockedGems{"UnlockedGems", "0"};
+inline const TextKey UnlockedChairs{"UnlockedChairs", "0"};
+inline const IntKey SelectedToothSkin{"SelectedToothSkin", 0};
+inline const IntKey SelectedGemSkin{"SelectedGemSkin", 0};
+inline const IntKey SelectedChairSkin{"SelectedChairSkin", 0};
 
 // Settings. The haptics toggle reads "HapticsEnabled" with the device's support as its default; the
 // haptics player reads it with this one.
-inline constexpr IntKey HapticsEnabled{"HapticsEnabled", 0};
-inline constexpr IntKey MusicEnabled{"MusicEnabled", 1};
-inline constexpr IntKey SfxEnabled{"SfxEnabled", 1};
-inline constexpr IntKey NotificationsEnabled{"NotificationsEnabled", 1};
+inline const IntKey HapticsEnabled{"HapticsEnabled", 0};
+inline const IntKey MusicEnabled{"MusicEnabled", 1};
+inline const IntKey SfxEnabled{"SfxEnabled", 1};
+inline const IntKey NotificationsEnabled{"NotificationsEnabled", 1};
 
 // Testing aids: nothing in the game writes these.
-inline constexpr IntKey DebugStage{"Debug_Stage", -1};       // replaces the stage number at every spawn
-inline constexpr IntKey ShowActivationCircle{"ShowActivationCircle", 0};
-inline constexpr IntKey HudHidden{"HUD_Hidden", 0};           // 1 makes every window transparent
-inline constexpr IntKey DebugAbGroup{"Debug_AbGroup", -1};
+inline const IntKey DebugStage{"Debug_Stage", -1};       // replaces the stage number at every spawn
+inline const IntKey ShowActivationCircle{"ShowActivationCircle", 0};
+inline const IntKey HudHidden{"HUD_Hidden", 0};           // 1 makes every window transparent
+inline const IntKey DebugAbGroup{"Debug_AbGroup", -1};
 
 // Publisher services. "abtest_version" defaults to the A/B service's current version number.
-inline constexpr TextKey AbTestGroup{"abtest_group", ""};     // saved at once
+inline const TextKey AbTestGroup{"abtest_group", ""};     // saved at once
 inline constexpr std::string_view AbTestVersion = "abtest_version";  // saved at once
-inline constexpr IntKey LastLevelCompleted{"lastLevelCompleted", 0};  // saved at once
+inline const IntKey LastLevelCompleted{"lastLevelCompleted", 0};  // saved at once
 inline constexpr std::string_view NotificationsSet = "notifications_set";  // presence only; saved at once
 inline constexpr std::string_view NeverRateUs = "neverRateUs";             // presence only
 // "rateUsShownLevel" followed by the level number in decimal: 1 once the rating was asked at that level.
