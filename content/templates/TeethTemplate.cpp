@@ -35,7 +35,8 @@ constexpr CrownSize kCrowns[kTeethPerQuadrant] = {
 };
 
 // One half of an arch seen from above: from the midline at the front (z = frontZ) it bends back to
-// the side, x = side * halfWidth * sin t, z = frontZ + depth * (1 - cos t), for t in [0, pi / 2].
+// the side, x = side * halfWidth * sin t, z = frontZ + depth * (1 - cos t), for t in [0, kArcEnd]: past a
+// quarter turn the molars bend a little inward again, as in a real mouth.
 // Teeth are placed along it by arc length.
 class HalfArch {
 public:
@@ -53,12 +54,12 @@ public:
     // Point (x, z) at arc length s; beyond the end the curve goes on straight back.
     glm::vec2 PointAt(float s) const {
         const float total = _length.back();
-        if (s > total) return At(glm::half_pi<float>()) + glm::vec2(0.0f, s - total);
+        if (s > total) return At(kArcEnd) + glm::vec2(0.0f, s - total);
         return At(ParamAt(s));
     }
     // Horizontal direction pointing out of the mouth at arc length s.
     glm::vec2 OutwardAt(float s) const {
-        const float t = s > _length.back() ? glm::half_pi<float>() : ParamAt(s);
+        const float t = s > _length.back() ? kArcEnd : ParamAt(s);
         const glm::vec2 tangent(_side * _a * std::cos(t), _b * std::sin(t));
         glm::vec2 n = glm::normalize(glm::vec2(tangent.y, -tangent.x));
         if (glm::dot(n, At(t) - glm::vec2(0.0f, _z0 + _b)) < 0.0f) n = -n;
@@ -66,7 +67,8 @@ public:
     }
 
 private:
-    static float Param(int i, int n) { return glm::half_pi<float>() * static_cast<float>(i) / static_cast<float>(n); }
+    static constexpr float kArcEnd = 0.7f * glm::pi<float>();
+    static float Param(int i, int n) { return kArcEnd * static_cast<float>(i) / static_cast<float>(n); }
     glm::vec2 At(float t) const { return {_side * _a * std::sin(t), _z0 + _b * (1.0f - std::cos(t))}; }
     float ParamAt(float s) const {
         const int n = static_cast<int>(_length.size()) - 1;
