@@ -4,24 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include "support/CountingNew.h"
+
 #include <functional>
-#include <new>
 #include <vector>
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-void* operator new(std::size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -36,13 +22,13 @@ void BM_StaticEventRaise(benchmark::State& state) {
     std::vector<Receiver> receivers(static_cast<std::size_t>(state.range(0)));
     for (auto& r : receivers) gEvent.Subscribe(&r, &Receiver::OnValue);
     int v = 0;
-    const long before = gAllocations.load();
+    const long before = counting_new::Count();
     for (auto _ : state) {
         gEvent.Raise(++v & 7);
         benchmark::ClobberMemory();
     }
     state.counters["allocs_per_raise"] =
-        benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(counting_new::Count() - before) / static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(receivers.front().total);
     gEvent.Clear();
 }

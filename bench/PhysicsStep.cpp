@@ -27,20 +27,11 @@
 #include <new>
 #include <vector>
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "support/CountingNew.h"
 
 namespace {
-std::atomic<long> gNews{0};
 std::atomic<long> gBulletAllocs{0};
 }  // namespace
-
-void* operator new(std::size_t n) {
-    ++gNews;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -131,11 +122,11 @@ void Run(benchmark::State& state, Prepare&& prepare, StepFn&& step, bool plain) 
     timing.samples.reserve(1 << 20);
     for (auto _ : state) {
         prepare(n++);
-        const long news = gNews.load(), bullet = gBulletAllocs.load();
+        const long news = counting_new::Count(), bullet = gBulletAllocs.load();
         const auto start = std::chrono::steady_clock::now();
         step();
         const auto end = std::chrono::steady_clock::now();
-        timing.news += gNews.load() - news;
+        timing.news += counting_new::Count() - news;
         timing.bulletAllocs += gBulletAllocs.load() - bullet;
         const double seconds = std::chrono::duration<double>(end - start).count();
         state.SetIterationTime(seconds);

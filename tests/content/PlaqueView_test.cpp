@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <optional>
 
+#include "ShippedContent.h"
 #include "content/ContentPaths.h"
 #include "content/GameAssets.h"
 #include "content/templates/TeethTemplate.h"
@@ -25,23 +26,10 @@ namespace {
 
 using Kind = ToothIssueDefinition;
 
-class ShippedPlaque : public ::testing::Test {
+class ShippedPlaque : public ShippedContent {
 protected:
-    engine::di::AssetStore store{DefaultAssetsDir()};
-    std::optional<GameAssets> assets;
-    engine::Engine engine;
-    engine::Scene* scene = nullptr;
-
-    void SetUp() override {
-        assets.emplace(store);
-        ASSERT_TRUE(store.ok()) << store.Report();
-        engine.RegisterScene("Check", [this](engine::Scene& s) { scene = &s; });
-        engine.LoadScene("Check", true);
-    }
-    void TearDown() override { engine.Shutdown(); }
-
     std::vector<Tooth*> SpawnTeeth(const char* name) {
-        engine::GameObject* root = scene->Instantiate(assets->templates.FindTemplate(name));
+        engine::GameObject* root = Spawn(name);
         return root ? root->GetComponentsInChildren<Tooth>(true) : std::vector<Tooth*>{};
     }
 };

@@ -1,5 +1,6 @@
 // The shipped templates and the design data that names them: the adult teeth, the faces, the client
 // lists and the teeth settings.
+#include "ShippedContent.h"
 #include "content/ContentPaths.h"
 #include "content/GameAssets.h"
 #include "content/templates/TeethTemplate.h"
@@ -23,27 +24,7 @@ namespace {
 
 using Kind = ToothIssueDefinition;
 
-class ShippedTemplates : public ::testing::Test {
-protected:
-    engine::di::AssetStore store{DefaultAssetsDir()};
-    std::optional<GameAssets> assets;
-    engine::Engine engine;
-    engine::Scene* scene = nullptr;
-
-    void SetUp() override {
-        assets.emplace(store);
-        ASSERT_TRUE(store.ok()) << store.Report();
-        engine.RegisterScene("Check", [this](engine::Scene& s) { scene = &s; });
-        engine.LoadScene("Check", true);
-    }
-    void TearDown() override { engine.Shutdown(); }
-
-    engine::GameObject* Spawn(const std::string& name) {
-        const engine::Template tmpl = assets->templates.FindTemplate(name);
-        EXPECT_TRUE(tmpl) << name;
-        return tmpl ? scene->Instantiate(tmpl) : nullptr;
-    }
-};
+using ShippedTemplates = ShippedContent;
 
 TEST_F(ShippedTemplates, EveryNameInTheDesignDataLeadsSomewhere) {
     EXPECT_EQ(assets->ReferenceProblems(), std::vector<std::string>{});

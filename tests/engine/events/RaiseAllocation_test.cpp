@@ -3,24 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// GCC cannot see that these replacements pair malloc with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingNew.h"
 
 namespace engine {
 namespace {
@@ -34,9 +17,9 @@ TEST(RaiseAllocation, NoneForAnyHandlerCount) {
     static StaticEvent<int, float> event{"Alloc.Event"};
     std::vector<Counter> counters(64);
     for (auto& c : counters) event.Subscribe(&c, &Counter::On);
-    const long before = gAllocations.load();
+    const long before = counting_new::Count();
     for (int i = 0; i < 1000; ++i) event.Raise(i, 0.5f);
-    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(counting_new::Count() - before, 0);
     EXPECT_EQ(counters[63].hits, 1000);
     event.Clear();
 }
@@ -47,9 +30,9 @@ TEST(RaiseAllocation, NoneWhenAHandlerIsRemovedMidRaiseOfAListWithSpareRoom) {
     Counter a, b;
     event.Subscribe(&a, &Counter::On);
     event.Subscribe(&b, &Counter::On);
-    const long before = gAllocations.load();
+    const long before = counting_new::Count();
     for (int i = 0; i < 100; ++i) event.Raise(i, 0.0f);
-    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(counting_new::Count() - before, 0);
     event.Clear();
 }
 
