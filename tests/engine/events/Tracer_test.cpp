@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,7 +40,10 @@ StaticEvent<GameObject*, Component*> gObjects{"Owner.Objects"};
 
 class TracerTest : public ::testing::Test {
 protected:
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "tracer_test.jsonl";
+    // One file per test and process: ctest runs the tests of this suite side by side.
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 (std::string("tracer_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                  "_" + std::to_string(::getpid()) + ".jsonl");
     void TearDown() override {
         Tracer::Close();
         std::filesystem::remove(path);
