@@ -30,6 +30,7 @@ constexpr float kRestAbove = 0.75f;        // share of the stress limit at which
 constexpr float kResumeBelow = 0.2f;
 constexpr float kRubDegrees = 4.0f;  // the circle the tip rubs around its target
 constexpr float kRubHeight = 0.12f;
+constexpr int kFramesPerPiece = 45;  // how long the bot works on one piece before it tries another
 
 float YawOf(const glm::vec3& v) { return glm::degrees(std::atan2(v.x, v.z)); }
 float WrapDegrees(float a) {
@@ -73,6 +74,7 @@ void AutoPlayer::OnStageStarted(int stage, const StageConfig&) {
     _startTime = _engine.time().time();
     _goldAtStart = GoldController::GetCurrentGoldAmount();
     _target = nullptr;
+    _piece = nullptr;
     _resting = false;
 }
 
@@ -84,6 +86,7 @@ void AutoPlayer::OnStageFinished(int stage, bool success, bool skipped) {
     _current.skipped = skipped;
     _current.seconds = _engine.time().time() - _startTime;
     _target = nullptr;
+    _piece = nullptr;
     // Gold of the stage's end (bonus included) is granted by other handlers of this event: the report
     // goes out at the next poll, once they have run.
     _reportPending = true;
@@ -160,20 +163,32 @@ ToolMover* AutoPlayer::ActiveMover() const {
     return nullptr;
 }
 
-// What is left to treat on a tooth: the middle of the contact volumes still switched on in the view of
-// the current issue, or the tooth itself when the view has none.
-std::optional<glm::vec3> AutoPlayer::Target(const Tooth& tooth) const {
+// What is left to treat on a tooth: one of the contact volumes still switched on in the view of the
+// current issue (the tooth itself when the view has none). The bot stays on one piece until it is gone,
+// or for a while when the tool cannot get it off, then takes the one nearest the tip.
+std::optional<glm::vec3> AutoPlayer::Target(const Tooth& tooth, const glm::vec3& tip) {
     auto* teeth = First<TeethController>(_engine);
     if (!teeth) return std::nullopt;
-    glm::vec3 sum(0.0f);
-    int n = 0;
-    if (engine::GameObject* view = tooth.View(teeth->currentCleaningStage()))
-        for (engine::Collider* c : view->GetComponentsInChildren<engine::Collider>()) {
-            if (!c->isTrigger() || !c->isActiveAndEnabled()) continue;
-            sum += c->transform().position();
-            ++n;
+    engine::GameObject* view = tooth.View(teeth->currentCleaningStage());
+    if (!view) return tooth.transform().position();
+    const engine::Collider* nearest = nullptr;
+    float nearestDistance = 1e30f;
+    bool current = false;
+    for (engine::Collider* c : view->GetComponentsInChildren<engine::Collider>()) {
+        if (!c->isTrigger() || !c->isActiveAndEnabled()) continue;
+        if (c == _piece) current = true;
+        const float d = glm::distance(c->transform().position(), tip);
+        if (d < nearestDistance) {
+            nearestDistance = d;
+            nearest = c;
         }
-    return n > 0 ? sum / static_cast<float>(n) : tooth.transform().position();
+    }
+    if (!nearest) return tooth.transform().position();
+    if (!current || ++_pieceFrames > kFramesPerPiece) {
+        _piece = nearest;
+        _pieceFrames = 0;
+    }
+    return _piece->transform().position();
 }
 
 Tooth* AutoPlayer::ChooseTooth(const ToolMover& mover) const {
@@ -211,7 +226,7 @@ bool AutoPlayer::Play(engine::InputSnapshot& s) {
 
     _target = ChooseTooth(*mover);
     if (!_target) return false;
-    const auto targetWorld = Target(*_target);
+    const auto targetWorld = Target(*_target, mover->toolTeethPivot->position());
     if (!targetWorld) return false;
 
     const glm::vec2 screen = ScreenSize(_engine);

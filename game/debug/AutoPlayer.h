@@ -13,6 +13,7 @@
 namespace engine {
 class Engine;
 class GameObject;
+class Collider;
 }  // namespace engine
 class Tooth;
 class ToolMover;
@@ -58,7 +59,7 @@ private:
     void Lift(engine::InputSnapshot& s);
     ToolMover* ActiveMover() const;
     Tooth* ChooseTooth(const ToolMover& mover) const;
-    std::optional<glm::vec3> Target(const Tooth& tooth) const;
+    std::optional<glm::vec3> Target(const Tooth& tooth, const glm::vec3& tip);
 
     engine::Engine& _engine;
     // Pointer state of the bot's finger.
@@ -69,6 +70,8 @@ private:
     bool _resting = false;    // lifted to let the stress fall
     Tooth* _target = nullptr;
     float _rubPhase = 0.0f;
+    const engine::Collider* _piece = nullptr;  // compared, never dereferenced after it is gone
+    int _pieceFrames = 0;
     // The stage being played.
     bool _playing = false;
     StageResult _current;
