@@ -10,8 +10,11 @@
 namespace engine {
 
 void Transform::MarkDirty() {
-    _dirty = true;
     ++_version;
+    // A dirty transform has only dirty descendants: reading any of them would have cleaned it. So they
+    // are marked (and their versions bumped) already, since anyone last looked.
+    if (_dirty) return;
+    _dirty = true;
     for (Transform* c : _children) c->MarkDirty();
 }
 

@@ -58,8 +58,8 @@ public:
     Transform* Find(const char* childName) const;  // direct children only
     bool IsChildOf(const Transform& other) const;  // true for itself too
 
-    // Bumped on every change of this transform or one above it; lets caches (physics, render) skip
-    // objects that did not move.
+    // Changes when this transform or one above it changed since the pose was last read (several changes
+    // in between may show as one); lets caches (physics, render) skip objects that did not move.
     std::uint64_t version() const;
 
 private:

@@ -30,6 +30,7 @@ void TeethController::Inject(const engine::di::Container& c) {
 }
 
 void TeethController::Awake() {
+    Register(this);
     if (!_config) _config = &kNoConfig;
     const auto& order = _config->issuesOrder;
     if (order.empty() || order.front() != Kind::None)
@@ -43,6 +44,7 @@ void TeethController::Awake() {
 }
 
 void TeethController::OnDestroy() {
+    Unregister(this);
     FacesController::FaceSpawned.Unsubscribe(this, &TeethController::OnFaceSpawned);
     StagesController::StageStarted.Unsubscribe(this, &TeethController::OnStageStarted);
     Tooth::IssueFixed.Unsubscribe(this, &TeethController::OnIssueFixed);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/OneInScene.h"
+
 #include "engine/core/Component.h"
 #include "engine/events/StaticEvent.h"
 #include "game/core/ToothIssue.h"
@@ -17,7 +19,7 @@ class Tooth;
 // Builds the client's teeth for every spawned stage, decides which teeth carry which issues, then
 // leads the player through the stage one issue kind (cleaning stage) at a time, in the configured
 // order, and reports when nothing is left to treat.
-class TeethController : public engine::Component {
+class TeethController : public engine::Component, public OneInScene<TeethController> {
 public:
     // The issue kinds of the stage, in cleaning order; raised at the end of every build.
     static inline engine::StaticEvent<const std::vector<ToothIssueDefinition>&> DefinedLevelIssues{

@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int kTapCooldownFrames = 30;
+constexpr int kLookForButtonsEvery = 6;  // frames
 constexpr float kMaxStepOfScreen = 0.02f;  // how far the finger moves in one frame, share of the height
 constexpr float kRestAbove = 0.75f;        // share of the stress limit at which the bot lifts its finger
 constexpr float kResumeBelow = 0.2f;
@@ -43,12 +44,6 @@ glm::vec2 ScreenSize(engine::Engine& engine) {
     if (auto* screen = engine.service<engine::Screen>())
         return {static_cast<float>(screen->width()), static_cast<float>(screen->height())};
     return {720.0f, 1280.0f};
-}
-
-template <class T>
-T* First(engine::Engine& engine) {
-    auto all = engine.FindObjectsOfType<T>();
-    return all.empty() ? nullptr : all.front();
 }
 
 }  // namespace
@@ -152,11 +147,12 @@ bool AutoPlayer::TapButtons(engine::InputSnapshot& s) {
         s.pointerPosition = centre;
         return true;
     }
+    _cooldown = kLookForButtonsEvery;  // looking goes through every object of the scene
     return false;
 }
 
 ToolMover* AutoPlayer::ActiveMover() const {
-    auto* tools = First<ToolsController>(_engine);
+    auto* tools = ToolsController::Instance();
     if (!tools) return nullptr;
     for (ToolMover* mover : tools->toolMovers())
         if (mover && mover->gameObject().activeInHierarchy() && mover->canMove()) return mover;
@@ -167,7 +163,7 @@ ToolMover* AutoPlayer::ActiveMover() const {
 // current issue (the tooth itself when the view has none). The bot stays on one piece until it is gone,
 // or for a while when the tool cannot get it off, then takes the one nearest the tip.
 std::optional<glm::vec3> AutoPlayer::Target(const Tooth& tooth, const glm::vec3& tip) {
-    auto* teeth = First<TeethController>(_engine);
+    auto* teeth = TeethController::Instance();
     if (!teeth) return std::nullopt;
     engine::GameObject* view = tooth.View(teeth->currentCleaningStage());
     if (!view) return tooth.transform().position();
@@ -192,7 +188,7 @@ std::optional<glm::vec3> AutoPlayer::Target(const Tooth& tooth, const glm::vec3&
 }
 
 Tooth* AutoPlayer::ChooseTooth(const ToolMover& mover) const {
-    auto* teeth = First<TeethController>(_engine);
+    auto* teeth = TeethController::Instance();
     if (!teeth || !mover.toolTeethPivot) return nullptr;
     const ToothIssueDefinition kind = teeth->currentCleaningStage();
     if (_target && _target->IsReadyToClean() && _target->CheckIfAffectedByIssue(kind)) return _target;
@@ -217,7 +213,7 @@ bool AutoPlayer::Play(engine::InputSnapshot& s) {
     ToolMover* mover = ActiveMover();
     if (!mover || !mover->toolTeethPivot || !mover->transform().parent()) return false;
 
-    if (auto* stress = First<StressController>(_engine); stress && stress->config()) {
+    if (auto* stress = StressController::Instance(); stress && stress->config()) {
         const float limit = stress->config()->stressLimit;
         if (stress->currentStressLevel() >= kRestAbove * limit) _resting = true;
         if (stress->currentStressLevel() <= kResumeBelow * limit) _resting = false;

@@ -13,6 +13,7 @@
 void StressController::Inject(const engine::di::Container& container) { container.Fill(_config); }
 
 void StressController::Awake() {
+    Register(this);
     StagesController::RequestStageSpawn.Subscribe(this, &StressController::OnSpawnStageRequested);
     StagesController::StageFinished.Subscribe(this, &StressController::OnStageFinished);
     Tool::Working.Subscribe(this, &StressController::OnToolWorking);
@@ -20,6 +21,7 @@ void StressController::Awake() {
 }
 
 void StressController::OnDestroy() {
+    Unregister(this);
     StagesController::RequestStageSpawn.Unsubscribe(this, &StressController::OnSpawnStageRequested);
     StagesController::StageFinished.Unsubscribe(this, &StressController::OnStageFinished);
     Tool::Working.Unsubscribe(this, &StressController::OnToolWorking);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/OneInScene.h"
+
 #include "engine/core/Component.h"
 #include "engine/events/StaticEvent.h"
 #include "game/core/ToothIssue.h"
@@ -10,7 +12,7 @@ struct StressConfig;
 // The client's stress level for one stage. It rises while the tool works, scaled by the stage's
 // stress value, holds for a short pause after the work stops and then falls. Reaching the limit loses
 // the stage. Some cleaning stages never stress the client.
-class StressController : public engine::Component {
+class StressController : public engine::Component, public OneInScene<StressController> {
 public:
     // The level shown, clamped to 0..1: every frame, and 0 at every spawn and stage end.
     static inline engine::StaticEvent<float> LevelChanged{"StressController.LevelChanged"};

@@ -14,6 +14,7 @@
 #include "game/tools/ToolsConfig.h"
 
 void ToolsController::Awake() {
+    Register(this);
     // Only the first finger counts anywhere in the game.
     engine().input().SetMultiTouchEnabled(false);
     StagesController::RequestStageSpawn.Subscribe(this, &ToolsController::OnSpawnStageRequested);
@@ -27,6 +28,7 @@ void ToolsController::Awake() {
 }
 
 void ToolsController::OnDestroy() {
+    Unregister(this);
     StagesController::RequestStageSpawn.Unsubscribe(this, &ToolsController::OnSpawnStageRequested);
     StagesController::StageFinished.Unsubscribe(this, &ToolsController::OnStageFinished);
     TeethController::CleaningStageChanged.Unsubscribe(this, &ToolsController::OnCleaningStageChanged);

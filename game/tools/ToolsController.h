@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/OneInScene.h"
+
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -17,7 +19,7 @@ class GameObject;
 // Shows the tool of the current cleaning stage, swapping tools with a short out-and-back movement of
 // the rig, and activates it while the finger is down (after a hold, when the activation circle is
 // switched on). Lives on the tool rig, whose local position it moves during a swap.
-class ToolsController : public engine::Component {
+class ToolsController : public engine::Component, public OneInScene<ToolsController> {
 public:
     static inline engine::StaticEvent<bool> Activated{"ToolsController.Activated"};
     static inline engine::StaticEvent<float> ActivationProgressChanged{"ToolsController.ActivationProgressChanged"};
