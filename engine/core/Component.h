@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace engine {
 
@@ -68,6 +69,23 @@ private:
     bool _destroyRequested = false;
     bool _destroyDone = false;
     bool _waitingForBatch = false;
+    // Which per-step hooks the concrete class overrides; the scene calls only those.
+    static constexpr std::uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+    std::uint8_t _hooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+
+    // A hook counts as overridden when T (or a class between) redeclares it, public or not: naming it
+    // through T then either gives another class's member or is not allowed from here.
+    template <class T>
+    static constexpr std::uint8_t HooksOf() {
+        std::uint8_t mask = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+            mask |= kFixedUpdateHook;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+            mask |= kUpdateHook;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+            mask |= kLateUpdateHook;
+        return mask;
+    }
     std::size_t _index = 0;  // slot in the scene's component list
 };
 

@@ -230,7 +230,8 @@ void Scene::RunStarts() {
 void Scene::RunFixedUpdate() {
     const std::size_t n = _components.size();
     for (std::size_t i = 0; i < n; ++i)
-        if (Component* c = _components[i]; c && c->_live && c->_started) c->FixedUpdate();
+        if (Component* c = _components[i]; c && (c->_hooks & Component::kFixedUpdateHook) && c->_live && c->_started)
+            c->FixedUpdate();
 }
 
 // By index: a system's callbacks may create another system.
@@ -245,13 +246,15 @@ void Scene::RunSystemsBeforeUpdate() {
 void Scene::RunUpdate() {
     const std::size_t n = _components.size();
     for (std::size_t i = 0; i < n; ++i)
-        if (Component* c = _components[i]; c && c->_live && c->_started) c->Update();
+        if (Component* c = _components[i]; c && (c->_hooks & Component::kUpdateHook) && c->_live && c->_started)
+            c->Update();
 }
 
 void Scene::RunLateUpdate() {
     const std::size_t n = _components.size();
     for (std::size_t i = 0; i < n; ++i)
-        if (Component* c = _components[i]; c && c->_live && c->_started) c->LateUpdate();
+        if (Component* c = _components[i]; c && (c->_hooks & Component::kLateUpdateHook) && c->_live && c->_started)
+            c->LateUpdate();
 }
 
 }  // namespace engine

@@ -189,3 +189,37 @@ TEST_F(LifecycleTest, LoadingASceneReplacesTheOldOneAndKeepsPersistentObjects) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The scene calls a per-frame hook only on classes that override it, in whatever section they do.
+struct PublicUpdate : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+struct ProtectedUpdate : Component {
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+struct InheritsProtectedUpdate : ProtectedUpdate {};
+struct NoHooks : Component {};
+
+TEST(LifecycleHooks, OverridesAreFoundWhateverTheirAccess) {
+    Engine engine;
+    Scene& scene = engine.persistentScene();
+    auto& a = scene.CreateObject("a").AddComponent<PublicUpdate>();
+    auto& b = scene.CreateObject("b").AddComponent<ProtectedUpdate>();
+    auto& c = scene.CreateObject("c").AddComponent<InheritsProtectedUpdate>();
+    scene.CreateObject("d").AddComponent<NoHooks>();
+    engine.Frame(1.0 / 60);
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(a.updates, 2);
+    EXPECT_EQ(b.updates, 2);
+    EXPECT_EQ(c.updates, 2);
+}
+
+}  // namespace
+}  // namespace engine
