@@ -72,6 +72,7 @@ private:
     // Which per-step hooks the concrete class overrides; the scene calls only those.
     static constexpr std::uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
     std::uint8_t _hooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+    std::uint32_t _hookIndex[3] = {0, 0, 0};  // slots in the scene's per-hook lists
 
     // A hook counts as overridden when T (or a class between) redeclares it, public or not: naming it
     // through T then either gives another class's member or is not allowed from here.

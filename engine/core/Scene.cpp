@@ -30,9 +30,28 @@ GameObject* Scene::Instantiate(const Template& tmpl, Transform* parent) {
     return root;
 }
 
+void Scene::AddToHookLists(Component& c) {
+    for (int k = 0; k < 3; ++k) {
+        if (!(c._hooks & (1u << k))) continue;
+        c._hookIndex[k] = static_cast<std::uint32_t>(_hookLists[k].size());
+        _hookLists[k].push_back(&c);
+    }
+}
+
+void Scene::RemoveFromHookLists(Component& c) {
+    for (int k = 0; k < 3; ++k) {
+        auto& list = _hookLists[k];
+        if ((c._hooks & (1u << k)) && c._hookIndex[k] < list.size() && list[c._hookIndex[k]] == &c) {
+            list[c._hookIndex[k]] = nullptr;
+            _hookListsHaveHoles = true;
+        }
+    }
+}
+
 void Scene::Register(Component& c) {
     c._index = _components.size();
     _components.push_back(&c);
+    AddToHookLists(c);
     if (_batchDepth > 0) {
         c._waitingForBatch = true;
         _pendingAwake.push_back(&c);
@@ -112,6 +131,7 @@ void Scene::DestroyComponentNow(Component& c) {
         _components[c._index] = nullptr;
         _componentsHaveHoles = true;
     }
+    RemoveFromHookLists(c);
 }
 
 void Scene::DestroyObjectNow(GameObject& root) {
@@ -163,6 +183,14 @@ void Scene::FlushDestroyed() {
         for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_index = i;
         _componentsHaveHoles = false;
     }
+    if (_hookListsHaveHoles) {
+        for (int k = 0; k < 3; ++k) {
+            auto& list = _hookLists[k];
+            std::erase(list, nullptr);
+            for (std::size_t i = 0; i < list.size(); ++i) list[i]->_hookIndex[k] = static_cast<std::uint32_t>(i);
+        }
+        _hookListsHaveHoles = false;
+    }
 }
 
 void Scene::MoveToScene(GameObject& root, Scene& target) {
@@ -181,8 +209,10 @@ void Scene::MoveToScene(GameObject& root, Scene& target) {
                 _components[c->_index] = nullptr;
                 _componentsHaveHoles = true;
             }
+            RemoveFromHookLists(*c);
             c->_index = target._components.size();
             target._components.push_back(c.get());
+            target.AddToHookLists(*c);
             if (c->_live && !c->_started) ++target._startsPending;
         }
     }
@@ -227,12 +257,20 @@ void Scene::RunStarts() {
     }
 }
 
-void Scene::RunFixedUpdate() {
-    const std::size_t n = _components.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (Component* c = _components[i]; c && (c->_hooks & Component::kFixedUpdateHook) && c->_live && c->_started)
-            c->FixedUpdate();
+// Components added during the pass wait for the next one (they have not started yet anyway).
+void Scene::RunHook(int hook) {
+    auto& list = _hookLists[hook];
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c || !c->_live || !c->_started) continue;
+        if (hook == 0) c->FixedUpdate();
+        else if (hook == 1) c->Update();
+        else c->LateUpdate();
+    }
 }
+
+void Scene::RunFixedUpdate() { RunHook(0); }
 
 // By index: a system's callbacks may create another system.
 void Scene::RunSystemsFixedStep(float dt) {
@@ -243,18 +281,8 @@ void Scene::RunSystemsBeforeUpdate() {
     for (std::size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->BeforeUpdate();
 }
 
-void Scene::RunUpdate() {
-    const std::size_t n = _components.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (Component* c = _components[i]; c && (c->_hooks & Component::kUpdateHook) && c->_live && c->_started)
-            c->Update();
-}
+void Scene::RunUpdate() { RunHook(1); }
 
-void Scene::RunLateUpdate() {
-    const std::size_t n = _components.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (Component* c = _components[i]; c && (c->_hooks & Component::kLateUpdateHook) && c->_live && c->_started)
-            c->LateUpdate();
-}
+void Scene::RunLateUpdate() { RunHook(2); }
 
 }  // namespace engine

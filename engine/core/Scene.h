@@ -120,6 +120,13 @@ private:
     std::vector<Component*> _pendingAwake;
     std::vector<std::unique_ptr<GameObject>> _objects;  // creation order
     std::vector<Component*> _components;               // creation order; null once destroyed
+    // The components whose class overrides FixedUpdate, Update and LateUpdate, in creation order (null
+    // once destroyed): a frame walks only these.
+    std::vector<Component*> _hookLists[3];
+    bool _hookListsHaveHoles = false;
+    void AddToHookLists(Component& c);
+    void RemoveFromHookLists(Component& c);
+    void RunHook(int hook);
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;
     bool _componentsHaveHoles = false;
