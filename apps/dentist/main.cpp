@@ -16,6 +16,7 @@ namespace {
 
 // An hour of game time: a bot that has not finished its stages by then is stuck.
 constexpr std::int64_t kMaxAutoplayFrames = 60 * 60 * 60;
+constexpr int kStagesWithoutDisplay = 3;
 
 int RunHeadless(const dentist::Options& options) {
     const std::int64_t frames = options.frames >= 0 ? options.frames : dentist::Options::kDefaultHeadlessFrames;
@@ -64,7 +65,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "dentist: cannot take a screenshot: %s\n", noWindow.c_str());
             return 1;
         }
-        std::printf("dentist: %s; running headless\n", noWindow.c_str());
+        // Without a screen nobody can play: the bot plays a few stages instead and prints how they went.
+        std::printf("dentist: %s; the autoplayer plays headless instead\n", noWindow.c_str());
+        dentist::Options bot = *options;
+        bot.autoplay = true;
+        if (bot.stages < 0 && bot.frames < 0) bot.stages = kStagesWithoutDisplay;
+        return RunHeadless(bot);
     }
     return RunHeadless(*options);
 }
