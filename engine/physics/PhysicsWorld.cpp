@@ -13,7 +13,14 @@ namespace engine {
 PhysicsWorld::PhysicsWorld(Scene&)
     : _layers(&PhysicsLayers::Global()),
       _layersVersion(_layers->version()),
-      _backend(std::make_unique<BulletWorld>()) {}
+      _backend(std::make_unique<BulletWorld>()) {
+    // Room for a mouthful of contacts from the start, so that steps do not grow these as play goes on.
+    constexpr std::size_t kExpectedPairs = 2048;
+    _touching.reserve(kExpectedPairs);
+    _changes.reserve(kExpectedPairs);
+    _events.reserve(2 * kExpectedPairs);
+    _awake.reserve(4096);
+}
 
 PhysicsWorld::~PhysicsWorld() {
     // Objects moved to another scene outlive this world: they drop out of physics.
