@@ -35,8 +35,13 @@ glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAn
 
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (_dirty) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                          glm::scale(glm::mat4(1.0f), _localScale);
+        // Translation x rotation x scale, written out: the rotation's columns scaled, the position last.
+        const glm::mat3 r = glm::mat3_cast(_localRotation);
+        glm::mat4 local(1.0f);
+        local[0] = glm::vec4(r[0] * _localScale.x, 0.0f);
+        local[1] = glm::vec4(r[1] * _localScale.y, 0.0f);
+        local[2] = glm::vec4(r[2] * _localScale.z, 0.0f);
+        local[3] = glm::vec4(_localPosition, 1.0f);
         _world = _parent ? _parent->localToWorldMatrix() * local : local;
         _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
         _dirty = false;
