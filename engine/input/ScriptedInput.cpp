@@ -6,7 +6,8 @@
 
 namespace engine {
 
-std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::string& error) {
+std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::string& error,
+                                                  std::int64_t startFrame) {
     ScriptedInput script;
     std::istringstream lines(text);
     std::string line;
@@ -28,6 +29,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
             continue;  // blank line
         }
         if (frame < 1) return fail("frame numbers start at 1");
+        frame += startFrame;
         if (!(in >> verb)) return fail("missing command after the frame number");
         Command c;
         c.frame = frame;

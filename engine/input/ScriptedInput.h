@@ -29,8 +29,10 @@ public:
         Key key = Key::None;
     };
 
-    // Parses a script; on a malformed line returns nothing and sets `error` to "line N: why".
-    static std::optional<ScriptedInput> Parse(const std::string& text, std::string& error);
+    // Parses a script; on a malformed line returns nothing and sets `error` to "line N: why". With a
+    // `startFrame`, the script's frame 1 is the frame after it (for input given in the middle of a run).
+    static std::optional<ScriptedInput> Parse(const std::string& text, std::string& error,
+                                              std::int64_t startFrame = 0);
     static std::optional<ScriptedInput> Load(const std::string& path, std::string& error);
 
     void Poll(std::int64_t frame, InputSnapshot& snapshot) override;

@@ -85,14 +85,8 @@ protected:
         for (int i = 0, n = static_cast<int>(std::lround(seconds * 60)); i < n; ++i) engine.Frame(1.0 / 60);
     }
     void Play(const std::string& text) {
-        std::string shifted, error;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            std::size_t end = 0;
-            const long long frame = std::stoll(line, &end);
-            shifted += std::to_string(frame + engine.time().frameCount()) + line.substr(end) + "\n";
-        }
-        auto parsed = engine::ScriptedInput::Parse(shifted, error);
+        std::string error;
+        auto parsed = engine::ScriptedInput::Parse(text, error, engine.time().frameCount());
         ASSERT_TRUE(parsed) << error;
         script = std::move(*parsed);
         engine.input().SetBackend(&script);

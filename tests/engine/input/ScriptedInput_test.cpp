@@ -81,3 +81,18 @@ TEST(ScriptedInput, MissingFileIsAnError) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(ScriptedInput, ScriptGivenMidRunCountsFromItsStartFrame) {
+    std::string error;
+    auto script = ScriptedInput::Parse("1 down 5 5\n2 drag 0 0 10 0 2\n", error, 100);
+    ASSERT_TRUE(script) << error;
+    std::vector<std::int64_t> frames;
+    for (const auto& c : script->commands()) frames.push_back(c.frame);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{101, 102, 103, 104, 105}));
+}
+
+}  // namespace
+}  // namespace engine

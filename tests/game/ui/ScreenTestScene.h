@@ -132,14 +132,8 @@ protected:
 
     // Plays input whose frame numbers count from the next frame, up to its last line.
     void Play(const std::string& text) {
-        std::string shifted, error;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            std::size_t end = 0;
-            const long long frame = std::stoll(line, &end);
-            shifted += std::to_string(frame + engine.time().frameCount()) + line.substr(end) + "\n";
-        }
-        auto parsed = engine::ScriptedInput::Parse(shifted, error);
+        std::string error;
+        auto parsed = engine::ScriptedInput::Parse(text, error, engine.time().frameCount());
         ASSERT_TRUE(parsed) << error;
         script = std::move(*parsed);
         engine.input().SetBackend(&script);
