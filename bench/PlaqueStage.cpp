@@ -8,8 +8,10 @@
 //
 // Counters:
 //   median_ms, p99_ms        frame time over the iterations
-//   new_per_quiet_frame      global operator new calls per frame in which no fragment came off (nothing
-//                            spawned, destroyed or switched between kinematic and dynamic)
+//   new_per_quiet_frame      global operator new calls per quiet frame: no fragment came off in it or in
+//                            the two frames before (nothing spawned, destroyed or switched between
+//                            kinematic and dynamic; Bullet takes a launched fragment into its solver a
+//                            step later, and its pools grow to the most fragments ever flying at once)
 //   malloc_per_quiet_frame   the same for every heap allocation of the process (malloc, calloc,
 //                            realloc: Bullet's and SQLite's too)
 //   malloc_per_peel_frame    heap allocations per frame in which fragments came off but no layer
@@ -157,7 +159,9 @@ public:
         for (int i = 0; i < 600 && !PlaqueStageOn(); ++i) engine.Frame(kFrame);
         if (!PlaqueStageOn()) return false;
         for (int i = 0; i < 120; ++i) engine.Frame(kFrame);
+        // The press, its hit test and the drill coming in are not steady frames.
         finger.held = true;
+        for (int i = 0; i < 30; ++i) engine.Frame(kFrame);
         DecayFragment::Removed.Subscribe(&counts, &PlaqueCounts::OnFragment);
         Decay::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
         return true;
@@ -202,6 +206,8 @@ void BM_PlaqueStageFrame(benchmark::State& state) {
     frameMs.reserve(kFrames);
     long quietNews = 0, quietMallocs = 0, peelMallocs = 0;
     int quietFrames = 0, peelFrames = 0;
+    int framesSincePeel = 0;
+    constexpr int kSettleFrames = 2;
     const int fragmentsBefore = game->counts.fragments, layersBefore = game->counts.layers;
 
     for (auto _ : state) {
@@ -215,11 +221,13 @@ void BM_PlaqueStageFrame(benchmark::State& state) {
         const double seconds = std::chrono::duration<double>(t1 - t0).count();
         state.SetIterationTime(seconds);
         frameMs.push_back(seconds * 1e3);
-        if (game->counts.fragments == before.fragments && game->counts.layers == before.layers) {
+        const bool peeled = game->counts.fragments != before.fragments || game->counts.layers != before.layers;
+        framesSincePeel = peeled ? 0 : framesSincePeel + 1;
+        if (framesSincePeel > kSettleFrames) {
             ++quietFrames;
             quietNews += frameNews;
             quietMallocs += frameMallocs;
-        } else if (game->counts.layers == before.layers) {
+        } else if (peeled && game->counts.layers == before.layers) {
             ++peelFrames;
             peelMallocs += frameMallocs;
         }

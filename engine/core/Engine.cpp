@@ -8,8 +8,8 @@ Engine::Engine() : _routines(_time), _persistent(std::make_unique<Scene>(*this, 
 
 Engine::~Engine() { Shutdown(); }
 
-std::vector<Scene*> Engine::scenes() const {
-    std::vector<Scene*> out;
+SceneList Engine::scenes() const {
+    SceneList out;
     if (_persistent) out.push_back(_persistent.get());
     if (_active) out.push_back(_active.get());
     return out;

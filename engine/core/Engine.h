@@ -5,6 +5,7 @@
 #include "engine/time/Routines.h"
 #include "engine/time/Time.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,21 @@
 #include <vector>
 
 namespace engine {
+
+// The loaded scenes, persistent first: at most two, held by value so that asking costs nothing.
+class SceneList {
+public:
+    void push_back(Scene* scene) { _items[_count++] = scene; }
+    Scene* const* begin() const { return _items.data(); }
+    Scene* const* end() const { return _items.data() + _count; }
+    std::size_t size() const { return _count; }
+    bool empty() const { return _count == 0; }
+    Scene* front() const { return _items[0]; }
+
+private:
+    std::array<Scene*, 2> _items{};
+    std::size_t _count = 0;
+};
 
 // Builds a scene's content: installers first, then the objects. Registered by name, loaded by name.
 using SceneBuilder = std::function<void(Scene&)>;
@@ -52,7 +68,7 @@ public:
     Scene& persistentScene() { return *_persistent; }
     // The scene loaded by name; null before the first load.
     Scene* activeScene() const { return _active.get(); }
-    std::vector<Scene*> scenes() const;
+    SceneList scenes() const;
 
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return _builders.count(name) != 0; }

@@ -67,11 +67,16 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
+        ForEachObjectOfType<T>([&out](T& t) { out.push_back(&t); }, includeInactive);
+        return out;
+    }
+    // The same walk without building a list: `f(T&)` for each, in creation order.
+    template <class T, class F>
+    void ForEachObjectOfType(F&& f, bool includeInactive = false) const {
         for (Component* c : _components)
             if (c && !c->_destroyRequested)
                 if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy()))
-                    out.push_back(t);
-        return out;
+                    f(*t);
     }
     std::vector<GameObject*> roots() const;
     std::size_t objectCount() const { return _objects.size(); }

@@ -17,6 +17,7 @@ PhysicsWorld::PhysicsWorld(Scene&)
     // Room for a mouthful of contacts from the start, so that steps do not grow these as play goes on.
     constexpr std::size_t kExpectedPairs = 2048;
     _touching.reserve(kExpectedPairs);
+    _pairs.Reserve(kExpectedPairs);
     _changes.reserve(kExpectedPairs);
     _events.reserve(2 * kExpectedPairs);
     _awake.reserve(4096);

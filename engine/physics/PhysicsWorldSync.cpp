@@ -363,12 +363,14 @@ void PhysicsWorld::SyncBodies() {
             br.version = version;
             br.colliderVersion = r.version = colliderVersion;
             const Pose bodyPose = BodyPose(*br.rigidbody);
-            br.offset = bodyPose.Inverse() * ColliderPose(*r.collider);
+            // The usual case, a collider centred on the body's own object, needs no offset.
+            const bool centred = r.transform == &t && r.collider->center() == glm::vec3(0.0f);
+            br.offset = centred ? Pose{} : bodyPose.Inverse() * ColliderPose(*r.collider);
             if (const glm::vec3 scale = r.transform->lossyScale(); scale != r.scale) {
                 r.scale = scale;
                 reshape = true;
             }
-            _backend->SetPose(br.object, bodyPose * br.offset);
+            _backend->SetPose(br.object, centred ? bodyPose : bodyPose * br.offset);
         }
         if (reshape) Reshape(r, br.object);
         if (const int layer = LayerOf(r); layer != r.layer) {

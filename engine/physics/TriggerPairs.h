@@ -33,6 +33,8 @@ public:
     // Drops the pairs of collider `id` without reporting them.
     void Forget(int id);
     void Clear() { _pairs.clear(); }
+    // Room for `pairs` pairs on both sides of the swap in Update (give `touching` the same).
+    void Reserve(std::size_t pairs) { _pairs.reserve(pairs); }
     const std::vector<std::uint64_t>& pairs() const { return _pairs; }
 
 private:

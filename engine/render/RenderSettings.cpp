@@ -7,7 +7,7 @@ namespace engine {
 RenderSettings* RenderSettings::Current(const Engine& engine) {
     // The persistent scene stands in until a scene is loaded.
     if (Scene* active = engine.activeScene()) return &Of(*active);
-    const std::vector<Scene*> scenes = engine.scenes();
+    const SceneList scenes = engine.scenes();
     return scenes.empty() ? nullptr : &Of(*scenes.front());
 }
 

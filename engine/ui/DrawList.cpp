@@ -41,27 +41,33 @@ std::vector<UiDrawItem> Visible(std::vector<UiDrawItem> items) {
 
 }  // namespace
 
-void CollectUiElements(const std::vector<Scene*>& scenes, std::vector<UiDrawItem>& out) {
+void CollectUiElements(const SceneList& scenes, std::vector<UiDrawItem>& out, std::vector<const Canvas*>& roots) {
     out.clear();
-    std::vector<const Canvas*> roots;
+    roots.clear();
+    // Inserted in sorting order, after the ones of the same order found before.
+    const auto before = [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); };
     for (Scene* scene : scenes)
-        for (const Canvas* canvas : scene->FindObjectsOfType<Canvas>())
-            if (canvas->enabled() && canvas->isRootCanvas()) roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+        scene->ForEachObjectOfType<Canvas>([&](const Canvas& canvas) {
+            if (canvas.enabled() && canvas.isRootCanvas())
+                roots.insert(std::upper_bound(roots.begin(), roots.end(), &canvas, before), &canvas);
+        });
     for (const Canvas* canvas : roots)
         Visit(canvas->gameObject(), detail::CanvasNode(*canvas), CanvasGroup::Effective(canvas->gameObject()), out);
 }
 
 std::vector<UiDrawItem> UiElements(Scene& scene) {
+    SceneList scenes;
+    scenes.push_back(&scene);
     std::vector<UiDrawItem> out;
-    CollectUiElements({&scene}, out);
+    std::vector<const Canvas*> roots;
+    CollectUiElements(scenes, out, roots);
     return out;
 }
 
 std::vector<UiDrawItem> UiElements(Engine& engine) {
     std::vector<UiDrawItem> out;
-    CollectUiElements(engine.scenes(), out);
+    std::vector<const Canvas*> roots;
+    CollectUiElements(engine.scenes(), out, roots);
     return out;
 }
 

@@ -13,6 +13,7 @@ class Engine;
 class Graphic;
 class Image;
 class Scene;
+class SceneList;
 class TextLabel;
 
 // One element of a screen as it is drawn this frame.
@@ -31,7 +32,8 @@ struct UiDrawItem {
 // sorting order, then each canvas depth first in hierarchy order (an object before its children, later
 // siblings over earlier ones). The last element is on top. Fully transparent elements are included:
 // they still catch the pointer. The pointer's hit test walks this same list backwards.
-void CollectUiElements(const std::vector<Scene*>& scenes, std::vector<UiDrawItem>& out);
+// `roots` is room for the root canvases, kept by a caller that collects every frame.
+void CollectUiElements(const SceneList& scenes, std::vector<UiDrawItem>& out, std::vector<const Canvas*>& roots);
 std::vector<UiDrawItem> UiElements(Scene& scene);
 std::vector<UiDrawItem> UiElements(Engine& engine);  // every loaded scene, the persistent one first
 

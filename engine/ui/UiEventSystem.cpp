@@ -14,8 +14,9 @@ Selectable* NearestSelectable(const GameObject& object) {
     return nullptr;
 }
 
-GameObject* HitAt(Engine& engine, glm::vec2 screenPoint, std::vector<UiDrawItem>& elements) {
-    CollectUiElements(engine.scenes(), elements);
+GameObject* HitAt(Engine& engine, glm::vec2 screenPoint, std::vector<UiDrawItem>& elements,
+                  std::vector<const Canvas*>& roots) {
+    CollectUiElements(engine.scenes(), elements, roots);
     const UiDrawItem* top = TopmostRaycastTarget(elements, screenPoint);
     return top ? &top->graphic->gameObject() : nullptr;
 }
@@ -24,7 +25,8 @@ GameObject* HitAt(Engine& engine, glm::vec2 screenPoint, std::vector<UiDrawItem>
 
 GameObject* UiEventSystem::Raycast(Engine& engine, glm::vec2 screenPoint) {
     std::vector<UiDrawItem> elements;
-    return HitAt(engine, screenPoint, elements);
+    std::vector<const Canvas*> roots;
+    return HitAt(engine, screenPoint, elements, roots);
 }
 
 const UiEventSystem::Hit& UiEventSystem::CurrentHit() const {
@@ -32,7 +34,7 @@ const UiEventSystem::Hit& UiEventSystem::CurrentHit() const {
     const std::int64_t frame = engine.time().frameCount();
     if (frame == _hitFrame) return _hit;
     _hitFrame = frame;
-    _hit.object = HitAt(engine, engine.input().mousePosition(), _elements);
+    _hit.object = HitAt(engine, engine.input().mousePosition(), _elements, _roots);
     _hit.control = _hit.object ? NearestSelectable(*_hit.object) : nullptr;
     return _hit;
 }

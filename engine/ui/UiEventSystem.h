@@ -52,6 +52,7 @@ private:
 
     Scene* _scene;
     mutable std::vector<UiDrawItem> _elements;  // reused from frame to frame
+    mutable std::vector<const Canvas*> _roots;
     mutable Hit _hit;
     mutable std::int64_t _hitFrame = -1;
     std::uint64_t _pressedId = 0;  // 0: no control pressed

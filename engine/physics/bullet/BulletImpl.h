@@ -83,6 +83,15 @@ struct OwnerFilter : btOverlapFilterCallback {
     }
 };
 
+// Bullet skips a pair when both objects sleep. A moved trigger that nothing pushes stays asleep (see
+// MarkMoved), so a pair is also tested in a step before which either side was moved.
+struct MovedPairDispatcher : btCollisionDispatcher {
+    MovedPairDispatcher(btCollisionConfiguration* configuration, const BulletWorld::Impl& world)
+        : btCollisionDispatcher(configuration), world(world) {}
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    const BulletWorld::Impl& world;
+};
+
 struct BulletWorld::Impl {
     Impl();
     ~Impl();
@@ -99,6 +108,7 @@ struct BulletWorld::Impl {
     void RemoveFromWorld(BulletObject& o);
     void ApplyBodyType(BulletObject& o);  // mass, flags and gravity for o.type, while out of the world
     void MarkMoved(int handle);
+    bool MovedThisStep(const btCollisionObject& co) const { return Get(co.getUserIndex3()).movedStep >= step; }
     void SleepUnmoved();
 
     // BulletShapes.cpp
@@ -114,7 +124,7 @@ struct BulletWorld::Impl {
     void Project();
 
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    MovedPairDispatcher dispatcher{&configuration, *this};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};

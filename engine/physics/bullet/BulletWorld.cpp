@@ -28,6 +28,7 @@ BulletWorld::Impl::Impl() {
     // with 300 of them falling).
     broadphase.setVelocityPrediction(kVelocityPrediction);
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    awake.reserve(4096);  // a mouthful of fragments knocked off and frozen, without growing in play
     world.setGravity(btVector3(0, -9.81f, 0));
     queryObject.setCollisionShape(&querySphere);
 }
@@ -88,9 +89,22 @@ void BulletWorld::Impl::ApplyBodyType(BulletObject& o) {
     b->setSleepingThresholds(kLinearSleepSpeed, kAngularSleepSpeed);
 }
 
+bool MovedPairDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    if (!a->checkCollideWith(b) || !b->checkCollideWith(a)) return false;
+    return a->isActive() || b->isActive() || world.MovedThisStep(*a) || world.MovedThisStep(*b);
+}
+
 void BulletWorld::Impl::MarkMoved(int handle) {
     BulletObject& o = Get(handle);
     o.movedStep = step;
+    // A static or kinematic trigger pushes nothing, so Bullet needs no velocity for it: it stays asleep,
+    // which spares Bullet deriving one each step (the bulk of a step while a face full of plaque bobs),
+    // and the dispatcher still tests its pairs in the step it was moved for. (A body without a collider
+    // stays awake: asleep, Bullet would move its box between its two trees, allocating, as it stops.)
+    if (o.type != BodyType::Dynamic && o.shape && !o.object->hasContactResponse() && o.joints.empty()) {
+        if (!o.awakeListed) o.object->forceActivationState(ISLAND_SLEEPING);
+        return;
+    }
     o.object->activate(true);
     if (!o.awakeListed) {
         o.awakeListed = true;
@@ -281,16 +295,23 @@ void BulletWorld::SetBodyType(int handle, BodyType type) {
     Impl& w = *_impl;
     BulletObject& o = w.Get(handle);
     if (o.type == type || !o.body) return;
-    // A body's role is fixed when it is added: take it out, change it, put it back.
-    w.RemoveFromWorld(o);
+    const bool toKinematic = type == BodyType::Kinematic;
+    // A body becoming dynamic has to be taken out and put back: Bullet fixes a body's role when it is
+    // added. Stopping one in place is enough, which spares the broadphase a new proxy (an allocation).
+    if (!toKinematic) w.RemoveFromWorld(o);
     o.type = type;
     const btVector3 zero(0, 0, 0);
     o.body->setLinearVelocity(zero);
     o.body->setAngularVelocity(zero);
     o.body->clearForces();
     o.body->setInterpolationWorldTransform(o.body->getWorldTransform());
+    o.body->setInterpolationLinearVelocity(zero);
+    o.body->setInterpolationAngularVelocity(zero);
     w.ApplyBodyType(o);
-    w.AddToWorld(o);
+    if (toKinematic)
+        w.MarkMoved(handle);
+    else
+        w.AddToWorld(o);
 }
 
 void BulletWorld::SetBodyParams(int handle, const BodyParams& params) {

@@ -115,6 +115,30 @@ TEST_F(PhysicsTest, KinematicBodyPushesADynamicOne) {
     EXPECT_GT(ball.GetComponent<Rigidbody>()->velocity().x, 0.5f);
 }
 
+// A falling body switched to kinematic stops where it is, then moves with its transform and pushes.
+TEST_F(PhysicsTest, BodyStoppedAsKinematicIsDrivenByItsTransform) {
+    GameObject& paddle = Object("paddle", {-1, 3, 0});
+    Rigidbody& rb = Body(paddle, false);
+    paddle.AddComponent<BoxCollider>();
+    Step(10);
+    rb.SetIsKinematic(true);
+    rb.SetUseGravity(false);
+    const float y = paddle.transform().position().y;
+    GameObject& ball = Object("ball", {0.8f, y, 0});
+    Body(ball, false, false);
+    ball.AddComponent<SphereCollider>().SetRadius(0.25f);
+    for (int i = 0; i < 30; ++i) {
+        paddle.transform().SetPosition({-1 + 0.05f * static_cast<float>(i), y, 0});
+        Step();
+    }
+    EXPECT_NEAR(paddle.transform().position().y, y, 1e-6f);
+    EXPECT_GT(ball.transform().position().x, 1.0f);
+    rb.SetIsKinematic(false);
+    rb.SetUseGravity(true);
+    Step(10);
+    EXPECT_LT(paddle.transform().position().y, y - 0.1f) << "dynamic again, it falls";
+}
+
 // A body takes its shape from a collider on a child; a second collider under it only rides along and
 // never pushes its own body.
 TEST_F(PhysicsTest, BodyUsesOneColliderOnItselfOrAChildAndTheRestRideAlong) {
