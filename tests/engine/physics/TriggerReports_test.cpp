@@ -18,6 +18,7 @@ struct PairCase {
     bool moverTrigger;
     bool layersCollide;
     bool reports;
+    bool targetKinematic = false;  // the target is a kinematic body standing still
 };
 
 class TriggerPairs : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
@@ -27,7 +28,8 @@ TEST_P(TriggerPairs, ReportEnterStayExitAsTheMoverPassesThrough) {
     const PairCase& c = GetParam();
     PhysicsLayers::Global().SetName(3, "Other");
     PhysicsLayers::Global().SetCollision(0, 3, c.layersCollide);
-    Sphere("target", {0, 0, 0}, 0.5f, c.targetTrigger);
+    GameObject& target = Sphere("target", {0, 0, 0}, 0.5f, c.targetTrigger).gameObject();
+    if (c.targetKinematic) Body(target, true, false);
     GameObject& mover = Object("mover", {-2, 0, 0});
     mover.SetLayer(3);
     if (c.mover != Mover::StaticCollider) Body(mover, c.mover == Mover::KinematicBody, false);
@@ -50,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"KinematicTriggerThroughStaticSolid", false, Mover::KinematicBody, true, true, true},
                       PairCase{"StaticTriggerThroughStaticTrigger", true, Mover::StaticCollider, true, true, true},
                       PairCase{"TeleportedDynamicTriggerThroughSolid", false, Mover::DynamicBody, true, true, true},
+                      PairCase{"KinematicTriggerThroughKinematicTrigger", true, Mover::KinematicBody, true, true,
+                               true, true},
                       PairCase{"SolidThroughSolidReportsNothing", false, Mover::KinematicBody, false, true, false},
                       PairCase{"LayersThatDoNotCollide", true, Mover::KinematicBody, true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
