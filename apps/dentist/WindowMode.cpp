@@ -10,7 +10,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/desktop/DesktopRuntime.h"
+#include "engine/render/desktop/GlSceneRenderer.h"
+#include "game/core/TeethController.h"
 #include "game/debug/AutoPlayer.h"
+#include "game/stress/StressController.h"
 #include "sdk/NKPSdk.h"
 
 namespace dentist {
@@ -19,8 +22,14 @@ namespace {
 // What the developer overlay shows under the frame times.
 std::string Status(GameSession& session) {
     const engine::Scene* scene = session.engine().activeScene();
-    // The cleaning stage and the stress join this line once the game exposes them.
     std::string status = std::string("scene ") + (scene ? scene->name() : "-");
+    if (const TeethController* teeth = TeethController::Instance())
+        status += ", cleaning " + std::string(engine::EnumToString(teeth->currentCleaningStage()));
+    if (const StressController* stress = StressController::Instance()) {
+        char level[48];
+        std::snprintf(level, sizeof level, ", stress %.2f", static_cast<double>(stress->currentStressLevel()));
+        status += level;
+    }
     if (const AutoPlayer* bot = session.autoPlayer())
         status += ", bot: " + std::to_string(bot->finishedStages()) + " stages done";
     return status;
@@ -82,11 +91,12 @@ std::optional<int> RunInWindow(const Options& options, std::string& noWindow) {
         if (!running || session.stagesDone()) break;
     }
     const engine::FrameTimes t = dev.average();
+    const engine::GlSceneRenderer::FrameCounts& drawn = runtime->sceneRenderer().lastFrame();
     std::printf(
         "dentist: ran %lld frames, %.2f s of game time; last frames: CPU %.2f ms (game %.2f, render %.2f), "
-        "showing %.2f ms, %.0f fps\n",
+        "showing %.2f ms, %.0f fps; last frame %d triangles in %d draw calls\n",
         static_cast<long long>(session.frameCount()), session.gameTime(), t.game + t.render, t.game, t.render,
-        t.present, t.frame > 0.0 ? 1000.0 / t.frame : 0.0);
+        t.present, t.frame > 0.0 ? 1000.0 / t.frame : 0.0, drawn.triangles, drawn.drawCalls);
     return 0;
 }
 

@@ -38,7 +38,8 @@ constexpr float kBlobFlatness = 0.55f;
 const engine::MeshPtr& BlobMesh() {
     static const engine::MeshPtr mesh = [] {
         MeshCombiner combiner;
-        combiner.Add(*engine::Primitives::Sphere(0.5f, 8, 5), Place(glm::vec3(0.0f), {1.0f, 1.0f, kBlobFlatness}));
+        // A few pixels across on screen: a coarse sphere reads as round, and there are thousands.
+        combiner.Add(*engine::Primitives::Sphere(0.5f, 6, 3), Place(glm::vec3(0.0f), {1.0f, 1.0f, kBlobFlatness}));
         return combiner.Build("Plaque Fragment");
     }();
     return mesh;
