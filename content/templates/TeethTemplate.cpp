@@ -169,6 +169,10 @@ TeethLayout AdultTeethLayout(const TeethStyle& style) {
         for (int place = 1; place <= kTeethPerQuadrant; ++place) {
             const float width = q.upper ? kCrowns[place - 1].upperWidth : kCrowns[place - 1].lowerWidth;
             ToothDesign t = DesignTooth(q, place, s + 0.5f * width, arch, style);
+            // Seven cells an edge keep the cusps round at the size a tooth is seen, at half the
+            // triangles of the default (a software renderer draws every one of them); the plaque
+            // shell, spread over the mesh, still leaves most of a front after a preshatter.
+            t.shape.subdivisions = 7;
             t.mesh = engine::Primitives::Tooth(t.shape);
             layout.teeth.push_back(std::move(t));
             s += width + kGap;

@@ -19,6 +19,7 @@
 #include "game/ui/ScreenButton.h"
 #include "game/ui/StartGameButton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -161,27 +162,44 @@ ToolMover* AutoPlayer::ActiveMover() const {
 
 // What is left to treat on a tooth: one of the contact volumes still switched on in the view of the
 // current issue (the tooth itself when the view has none). The bot stays on one piece until it is gone,
-// or for a while when the tool cannot get it off, then takes the one nearest the tip.
+// or for a while when the tool cannot get it off, then takes the one nearest the tip that has not had
+// its turn yet.
 std::optional<glm::vec3> AutoPlayer::Target(const Tooth& tooth, const glm::vec3& tip) {
     auto* teeth = TeethController::Instance();
     if (!teeth) return std::nullopt;
     engine::GameObject* view = tooth.View(teeth->currentCleaningStage());
     if (!view) return tooth.transform().position();
-    const engine::Collider* nearest = nullptr;
-    float nearestDistance = 1e30f;
-    bool current = false;
-    for (engine::Collider* c : view->GetComponentsInChildren<engine::Collider>()) {
-        if (!c->isTrigger() || !c->isActiveAndEnabled()) continue;
-        if (c == _piece) current = true;
-        const float d = glm::distance(c->transform().position(), tip);
-        if (d < nearestDistance) {
-            nearestDistance = d;
-            nearest = c;
-        }
+    if (_givenUpOn != &tooth) {
+        _givenUp.clear();
+        _givenUpOn = &tooth;
     }
-    if (!nearest) return tooth.transform().position();
-    if (!current || ++_pieceFrames > kFramesPerPiece) {
-        _piece = nearest;
+    std::vector<engine::Collider*> pieces = view->GetComponentsInChildren<engine::Collider>();
+    std::erase_if(pieces, [](const engine::Collider* c) { return !c->isTrigger() || !c->isActiveAndEnabled(); });
+    if (pieces.empty()) return tooth.transform().position();
+    bool current = std::find(pieces.begin(), pieces.end(), _piece) != pieces.end();
+    if (current && ++_pieceFrames > kFramesPerPiece) {
+        _givenUp.push_back(_piece);
+        current = false;
+    }
+    if (!current) {
+        const auto nearestPiece = [&](bool skipGivenUp) -> const engine::Collider* {
+            const engine::Collider* nearest = nullptr;
+            float nearestDistance = 1e30f;
+            for (const engine::Collider* c : pieces) {
+                if (skipGivenUp && std::find(_givenUp.begin(), _givenUp.end(), c) != _givenUp.end()) continue;
+                const float d = glm::distance(c->transform().position(), tip);
+                if (d < nearestDistance) {
+                    nearestDistance = d;
+                    nearest = c;
+                }
+            }
+            return nearest;
+        };
+        _piece = nearestPiece(true);
+        if (!_piece) {
+            _givenUp.clear();  // every piece left has had its turn: round again
+            _piece = nearestPiece(false);
+        }
         _pieceFrames = 0;
     }
     return _piece->transform().position();

@@ -72,6 +72,10 @@ private:
     float _rubPhase = 0.0f;
     const engine::Collider* _piece = nullptr;  // compared, never dereferenced after it is gone
     int _pieceFrames = 0;
+    // Pieces of the target tooth the tool did not get off in time (out of its reach, most likely):
+    // tried again only once every other one has had its turn.
+    std::vector<const engine::Collider*> _givenUp;
+    const Tooth* _givenUpOn = nullptr;
     // The stage being played.
     bool _playing = false;
     StageResult _current;
