@@ -1,5 +1,6 @@
 #include "content/GameAssets.h"
 
+#include "content/audio/GameSounds.h"
 #include "engine/di/AssetStore.h"
 
 GameAssets::GameAssets(engine::di::AssetStore& store)
@@ -23,7 +24,8 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       gold(store.Get<GoldConfig>("gold")),
       plaque(store.Get<DecayConfig>("plaque/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
-      templates(materials) {}
+      templates(materials),
+      sfx(GameSounds::Shared()) {}
 
 std::vector<std::string> GameAssets::ReferenceProblems() const {
     std::vector<std::string> lines = templates.problems();

@@ -2,6 +2,7 @@
 
 #include "content/templates/MaterialDefinition.h"
 #include "content/templates/TemplateRegistry.h"
+#include "game/audio/SFXConfig.h"
 #include "game/economy/GoldConfig.h"
 #include "game/tools/ToolsSetConfig.h"
 #include "game/ui/LegalLinksConfig.h"
@@ -51,6 +52,8 @@ struct GameAssets {
     std::vector<MaterialDefinition>& materials;
     // The templates and materials that the assets above name; built from `materials`.
     TemplateRegistry templates;
+    // The sound effects, made in code once per process (content/audio/GameSounds).
+    const SFXConfig& sfx;
 
     // Names in the assets that lead nowhere (a client's missing face template, a material the
     // templates need but the material list lacks), one line each; empty when all is well.

@@ -6,6 +6,9 @@
 #include "content/screens/MainScreens.h"
 #include "content/templates/TemplateRegistry.h"
 #include "content/templates/ToolTemplates.h"
+#include "engine/audio/AudioSource.h"
+#include "game/audio/SFXController.h"
+#include "game/audio/SFXInstaller.h"
 #include "game/economy/GoldController.h"
 #include "game/economy/GoldInstaller.h"
 #include "game/stress/StressController.h"
@@ -47,6 +50,20 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<ToolsInstaller>(a.toolsSet);
     context.AddInstaller<GoldInstaller>(a.gold);
     context.AddInstaller<DecayInstaller>(a.plaque);
+    context.AddInstaller<SFXInstaller>(a.sfx);
+}
+
+// The sound effects: one-shots from the controller's own output, the tools' loop from a child's, which
+// loops and starts silent. One batch, so the controller wakes up knowing its loop output.
+void AddSoundEffects(engine::Scene& scene) {
+    scene.BeginBatch();
+    engine::GameObject& sfx = scene.CreateObject("SFXController");
+    sfx.AddComponent<engine::AudioSource>();
+    auto& loop = scene.CreateObject("SFXLoop", &sfx.transform()).AddComponent<engine::AudioSource>();
+    loop.SetLoop(true);
+    loop.SetVolume(0.0f);
+    sfx.AddComponent<SFXController>().SetLoopSource(&loop);
+    scene.EndBatch();
 }
 
 // The client in the chair: the mouth sits at the origin, facing -Z. The whole client is lifted out of
@@ -88,6 +105,7 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     scene.CreateObject("StagesController").AddComponent<StagesController>();
     scene.CreateObject("StressController").AddComponent<StressController>();
     scene.CreateObject("GoldController").AddComponent<GoldController>();
+    AddSoundEffects(scene);
     AddCameraAndLight(scene);
     AddClient(scene);
     BuildMainScreens(scene);

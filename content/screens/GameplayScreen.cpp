@@ -51,9 +51,11 @@ void BuildStressPanel(ScreenBuilder& b, engine::GameObject& parent) {
 Window& BuildGameplayScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     engine::GameObject& root = b.WindowRoot("GameplayWindow", canvas);
     root.AddComponent<GameplayWindow>();
-    b.Button("RestartButton", root, anchors::topLeft, {120, -110}, {200, 100}, "Restart", palette::secondary, 44)
-        .gameObject()
-        .AddComponent<RestartButton>();
+    engine::GameObject& restart =
+        b.Button("RestartButton", root, anchors::topLeft, {120, -110}, {200, 100}, "Restart", palette::secondary, 44)
+            .gameObject();
+    restart.AddComponent<RestartButton>();
+    ScreenBuilder::SetClickSound(restart, ClickSound::Negative);
     BuildGoldCounter(b, root);
     BuildStageProgressStrip(b, root, anchors::top, {0, -110});
     BuildTaskRow(b, root, anchors::top, {0, -270});

@@ -25,6 +25,7 @@ void AddLink(ScreenBuilder& b, engine::GameObject& parent, const char* name, glm
     engine::GameObject& go = label.gameObject();
     go.AddComponent<engine::Button>();
     go.AddComponent<Link>();
+    ScreenBuilder::SetClickSound(go, ClickSound::Positive);
 }
 
 }  // namespace

@@ -1,15 +1,38 @@
 #include "content/screens/OptionsScreen.h"
 
+#include <string>
+
 #include "content/screens/ScreenBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/audio/SFXEnabledToggle.h"
 #include "game/tools/PhysicalButton.h"
 #include "game/ui/OptionsWindow.h"
 #include "game/ui/Window.h"
 #include "game/ui/WindowButton.h"
 
 namespace screens {
+namespace {
+
+// A settings row: a button with its caption and, at its right end, the picture of the setting's state.
+engine::GameObject& SettingButton(ScreenBuilder& b, engine::GameObject& column, const std::string& name,
+                                  glm::vec2 position, const std::string& caption, engine::Image*& stateIcon) {
+    engine::GameObject& go =
+        b.Button(name, column, anchors::top, position, {560, 130}, caption, palette::secondary, 56).gameObject();
+    stateIcon = &b.Image(name + "State", go, anchors::right, {-75, 0}, {80, 80}, palette::lightText, "Check");
+    return go;
+}
+
+void AddSoundToggle(ScreenBuilder& b, engine::GameObject& column) {
+    engine::Image* icon = nullptr;
+    auto& toggle = SettingButton(b, column, "SoundButton", {0, -80}, "Sound", icon).AddComponent<SFXEnabledToggle>();
+    toggle.image = icon;
+    toggle.activeSprite = "Check";
+    toggle.inactiveSprite = "Cross";
+}
+
+}  // namespace
 
 Window& BuildOptionsScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     engine::GameObject& root = b.WindowRoot("OptionsWindow", canvas);
@@ -19,11 +42,13 @@ Window& BuildOptionsScreen(ScreenBuilder& b, engine::GameObject& canvas) {
         b.Image("Panel", root, anchors::center, {0, 0}, {820, 1000}, palette::panel).gameObject();
     b.Label("Title", panel, anchors::top, {0, -100}, {700, 120}, "Options", 84);
     // The sound, music, haptics and reminder toggles take their places in this column.
-    b.Element("Settings", panel, anchors::center, {0, 20}, {700, 600});
+    engine::GameObject& settings = b.Element("Settings", panel, anchors::center, {0, 20}, {700, 600});
+    AddSoundToggle(b, settings);
     engine::GameObject& close =
         b.Button("OptionsCloseButton", panel, anchors::bottom, {0, 120}, {420, 140}, "Close").gameObject();
     close.AddComponent<WindowButton>();
     close.AddComponent<PhysicalButton>();
+    ScreenBuilder::SetClickSound(close, ClickSound::Negative);
     return *root.GetComponent<Window>();
 }
 

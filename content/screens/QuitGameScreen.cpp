@@ -18,13 +18,16 @@ QuitGameWindow& BuildQuitGameScreen(ScreenBuilder& b, engine::GameObject& canvas
     engine::GameObject& panel =
         b.Image("Panel", root, anchors::center, {0, 0}, {800, 560}, palette::panel).gameObject();
     b.Label("Question", panel, anchors::top, {0, -140}, {720, 140}, "Quit the game?", 72);
-    b.Button("QuitGameButton", panel, anchors::bottom, {-190, 130}, {320, 140}, "Quit", palette::danger)
-        .gameObject()
-        .AddComponent<QuitGameButton>();
+    engine::GameObject& quitButton =
+        b.Button("QuitGameButton", panel, anchors::bottom, {-190, 130}, {320, 140}, "Quit", palette::danger)
+            .gameObject();
+    quitButton.AddComponent<QuitGameButton>();
+    ScreenBuilder::SetClickSound(quitButton, ClickSound::Negative);
     // No back-key button here: the back key that opened this window would close it again at once.
-    b.Button("StayButton", panel, anchors::bottom, {190, 130}, {320, 140}, "Stay")
-        .gameObject()
-        .AddComponent<WindowButton>();
+    engine::GameObject& stay =
+        b.Button("StayButton", panel, anchors::bottom, {190, 130}, {320, 140}, "Stay").gameObject();
+    stay.AddComponent<WindowButton>();
+    ScreenBuilder::SetClickSound(stay, ClickSound::Negative);
     // While the confirmation is up, the back key leaves it alone.
     quit.blockingPopUps.push_back(root.GetComponent<Window>());
     return quit;

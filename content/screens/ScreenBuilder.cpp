@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/audio/SFXButton.h"
 #include "game/ui/Window.h"
 
 namespace screens {
@@ -63,7 +64,16 @@ engine::Button& ScreenBuilder::Button(const std::string& name, engine::GameObjec
     engine::GameObject& go = plate.gameObject();
     auto& button = go.AddComponent<engine::Button>();
     Label(name + "Label", go, anchors::center, glm::vec2(0.0f), size, caption, fontSize, palette::lightText);
+    SetClickSound(go, ClickSound::Positive);
     return button;
+}
+
+void ScreenBuilder::SetClickSound(engine::GameObject& control, ClickSound sound) {
+    SFXButton* click = control.GetComponent<SFXButton>();
+    if (!click) click = &control.AddComponent<SFXButton>();
+    click->isPositive = sound == ClickSound::Positive;
+    click->isNegative = sound == ClickSound::Negative;
+    click->isPurchase = sound == ClickSound::Purchase;
 }
 
 engine::GameObject& ScreenBuilder::WindowRoot(const std::string& name, engine::GameObject& canvas) {

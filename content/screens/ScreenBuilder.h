@@ -47,6 +47,9 @@ inline constexpr engine::Color track{0.2f, 0.24f, 0.3f, 0.6f};
 
 inline constexpr glm::vec2 kReferenceResolution{1080.0f, 1920.0f};
 
+// The click a button plays when pressed.
+enum class ClickSound { Positive, Negative, Purchase, None };
+
 class ScreenBuilder {
 public:
     explicit ScreenBuilder(engine::Scene& scene) : _scene(scene) {}
@@ -65,6 +68,7 @@ public:
                              glm::vec2 size, const std::string& text, float fontSize,
                              const engine::Color& color = palette::text);
     // A plate with a button and its caption in a child named after it ("PlayButton" and "PlayButtonLabel").
+    // It clicks positively when pressed, unless SetClickSound says otherwise.
     engine::Button& Button(const std::string& name, engine::GameObject& parent, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size, const std::string& caption, const engine::Color& color = palette::primary,
                            float fontSize = 56.0f);
@@ -73,6 +77,9 @@ public:
     engine::GameObject& WindowRoot(const std::string& name, engine::GameObject& canvas);
     // A dim full-screen plate that keeps the pointer off whatever lies behind an open popup.
     engine::Image& Backdrop(engine::GameObject& window);
+
+    // Gives a control the click sound: adds its SFXButton, or sets the one it has.
+    static void SetClickSound(engine::GameObject& control, ClickSound sound);
 
 private:
     engine::Scene& _scene;
