@@ -107,6 +107,7 @@ struct BulletWorld::Impl {
     void AddToWorld(BulletObject& o);
     void RemoveFromWorld(BulletObject& o);
     void ApplyBodyType(BulletObject& o);  // mass, flags and gravity for o.type, while out of the world
+    void SizePairCache();
     void MarkMoved(int handle);
     bool MovedThisStep(const btCollisionObject& co) const { return Get(co.getUserIndex3()).movedStep >= step; }
     void SleepUnmoved();

@@ -31,6 +31,23 @@ BulletWorld::Impl::Impl() {
     awake.reserve(4096);  // a mouthful of fragments knocked off and frozen, without growing in play
     world.setGravity(btVector3(0, -9.81f, 0));
     queryObject.setCollisionShape(&querySphere);
+    SizePairCache();
+}
+
+void BulletWorld::Impl::SizePairCache() {
+    // Bullet's pair cache grows its hash table as pairs first appear, which would allocate in the middle
+    // of play the first time the drill touches more fragments than ever before. A moment of 33 spheres
+    // on one spot (528 pairs, more than a mouthful of contacts) sizes it and the manifold list once;
+    // they are gone before anything else comes in.
+    constexpr int kSpheres = 33;
+    btSphereShape shape(1.0f);
+    std::vector<btCollisionObject> spheres(kSpheres);
+    for (btCollisionObject& o : spheres) {
+        o.setCollisionShape(&shape);
+        world.addCollisionObject(&o, -1, -1);
+    }
+    world.performDiscreteCollisionDetection();
+    for (btCollisionObject& o : spheres) world.removeCollisionObject(&o);
 }
 
 BulletWorld::Impl::~Impl() {
