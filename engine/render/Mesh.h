@@ -62,14 +62,22 @@ public:
     }
 
     std::size_t triangleCount() const { return indices.size() / 3; }
-    Bounds bounds() const {
-        Bounds b;
-        for (const auto& v : vertices) b.Encapsulate(v);
-        return b;
+    // Worked out again only when `version` has moved since the last call.
+    const Bounds& bounds() const {
+        if (_boundsVersion != version) {
+            _bounds = Bounds{};
+            for (const auto& v : vertices) _bounds.Encapsulate(v);
+            _boundsVersion = version;
+        }
+        return _bounds;
     }
     // Call after editing the arrays.
     void MarkChanged() { ++version; }
     std::uint64_t version = 1;
+
+private:
+    mutable Bounds _bounds;
+    mutable std::uint64_t _boundsVersion = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

@@ -13,8 +13,8 @@ namespace engine {
 namespace {
 
 int QueueOf(const Renderer& r) {
-    const MaterialPtr m = r.sharedMaterial();
-    return m ? m->renderQueue() : Material::kOpaqueQueue;
+    const std::vector<MaterialPtr>& m = r.sharedMaterials();
+    return !m.empty() && m.front() ? m.front()->renderQueue() : Material::kOpaqueQueue;
 }
 
 void SortByQueue(std::vector<Renderer*>& list) {

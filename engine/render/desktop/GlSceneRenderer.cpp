@@ -1,3 +1,5 @@
+#include <chrono>
+#include <cstdio>
 #include "engine/render/desktop/GlSceneRenderer.h"
 
 #include <algorithm>
@@ -60,37 +62,53 @@ uniform vec4 uLightPosition[4];  // xyz: position, or the direction toward a dir
 uniform vec4 uLightColor[4];     // rgb: colour times intensity; a: range
 uniform vec4 uLightSpot[4];      // xyz: the spot's direction; w: cosine of half its angle
 out vec4 fragColor;
+vec3 gLight;
+vec3 gHighlight;
+// One light arriving from direction `l` with `color` times `reach`.
+void Shade(vec3 l, vec3 color, float reach, vec3 n, vec3 v, float gloss, float shininess) {
+    float ndl = dot(n, l);
+    // Wrapped diffuse: the shaded side keeps some shape instead of going flat.
+    gLight += color * (max(ndl * (1.0 / 1.3) + 0.3 / 1.3, 0.0) * reach);
+    if (ndl > 0.0) {
+        vec3 h = normalize(l + v);
+        float nh = max(dot(n, h), 0.0);
+        // Schlick's stand-in for pow(nh, shininess): a division instead of a logarithm and an exponential.
+        gHighlight += color * (nh / (shininess - shininess * nh + nh) * gloss * reach);
+    }
+}
 void main() {
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCameraPosition - vWorldPosition);
     float gloss = clamp(vEmission.a, 0.0, 1.0);
+    float shininess = mix(8.0, 128.0, gloss);
     // A little more ambient from above than from below keeps shapes round without any light.
-    vec3 light = uAmbient * (0.85 + 0.15 * n.y);
-    vec3 highlight = vec3(0.0);
-    for (int i = 0; i < 4; ++i) {
-        if (i >= uLightCount) break;
-        vec3 l = uLightPosition[i].xyz;
-        float reach = 1.0;
-        if (uLightPosition[i].w > 0.5) {
-            vec3 d = uLightPosition[i].xyz - vWorldPosition;
-            float dist = length(d);
-            l = d / max(dist, 1e-4);
-            float r = clamp(1.0 - dist / max(uLightColor[i].a, 1e-4), 0.0, 1.0);
-            reach = r * r;
-            if (uLightPosition[i].w > 1.5) {
-                float c = uLightSpot[i].w;
-                reach *= smoothstep(c, mix(c, 1.0, 0.25), dot(-l, uLightSpot[i].xyz));
+    gLight = uAmbient * (0.85 + 0.15 * n.y);
+    gHighlight = vec3(0.0);
+    if (uLightCount == 1 && uLightPosition[0].w < 0.5) {
+        // The usual scene, one directional light: no loop, no indexing.
+        Shade(uLightPosition[0].xyz, uLightColor[0].rgb, 1.0, n, v, gloss, shininess);
+    } else {
+        for (int i = 0; i < 4; ++i) {
+            if (i >= uLightCount) break;
+            vec3 l = uLightPosition[i].xyz;
+            float reach = 1.0;
+            if (uLightPosition[i].w > 0.5) {
+                vec3 d = uLightPosition[i].xyz - vWorldPosition;
+                float dist = length(d);
+                l = d / max(dist, 1e-4);
+                float r = clamp(1.0 - dist / max(uLightColor[i].a, 1e-4), 0.0, 1.0);
+                reach = r * r;
+                if (uLightPosition[i].w > 1.5) {
+                    float c = uLightSpot[i].w;
+                    reach *= smoothstep(c, mix(c, 1.0, 0.25), dot(-l, uLightSpot[i].xyz));
+                }
             }
+            Shade(l, uLightColor[i].rgb, reach, n, v, gloss, shininess);
         }
-        float ndl = dot(n, l);
-        // Wrapped diffuse: the shaded side keeps some shape instead of going flat.
-        light += uLightColor[i].rgb * max((ndl + 0.3) / 1.3, 0.0) * reach;
-        vec3 h = normalize(l + v);
-        float shininess = mix(8.0, 128.0, gloss);
-        highlight += uLightColor[i].rgb * pow(max(dot(n, h), 0.0), shininess) * gloss * reach * step(0.0, ndl);
     }
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.15;
-    fragColor = vec4(vColor.rgb * (light + rim) + highlight + vEmission.rgb, vColor.a);
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    float rim = edge * edge * edge * 0.15;
+    fragColor = vec4(vColor.rgb * (gLight + rim) + gHighlight + vEmission.rgb, vColor.a);
 }
 )";
 
@@ -175,8 +193,12 @@ void GlSceneRenderer::Collect(const RenderList& list) {
     });
 }
 
+static double gT[4]; static long gN;
+struct Dump { ~Dump() { if (gN) fprintf(stderr, "TIMING gather %.2f collect %.2f draw %.2f ms\n", gT[0]/gN, gT[1]/gN, gT[2]/gN); } } gDump;
 void GlSceneRenderer::Render(const Engine& engine) {
+    auto t0 = std::chrono::steady_clock::now();
     const RenderList list = RenderList::Gather(engine);
+    auto t1 = std::chrono::steady_clock::now();
     _counts = {};
     _counts.cameras = static_cast<int>(list.cameras.size());
     glViewport(0, 0, _target.x, _target.y);
@@ -188,7 +210,11 @@ void GlSceneRenderer::Render(const Engine& engine) {
         return;
     }
     Collect(list);
+    auto t2 = std::chrono::steady_clock::now();
     for (const Camera* camera : list.cameras) DrawCamera(*camera, list);
+    glFinish();
+    auto t3 = std::chrono::steady_clock::now();
+    ++gN; gT[0] += std::chrono::duration<double, std::milli>(t1-t0).count(); gT[1] += std::chrono::duration<double, std::milli>(t2-t1).count(); gT[2] += std::chrono::duration<double, std::milli>(t3-t2).count();
     glBindVertexArray(0);
     _meshes->EndFrame();
 }
