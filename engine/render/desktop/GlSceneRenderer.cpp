@@ -1,5 +1,3 @@
-#include <chrono>
-#include <cstdio>
 #include "engine/render/desktop/GlSceneRenderer.h"
 
 #include <algorithm>
@@ -193,12 +191,8 @@ void GlSceneRenderer::Collect(const RenderList& list) {
     });
 }
 
-static double gT[4]; static long gN;
-struct Dump { ~Dump() { if (gN) fprintf(stderr, "TIMING gather %.2f collect %.2f draw %.2f ms\n", gT[0]/gN, gT[1]/gN, gT[2]/gN); } } gDump;
 void GlSceneRenderer::Render(const Engine& engine) {
-    auto t0 = std::chrono::steady_clock::now();
     const RenderList list = RenderList::Gather(engine);
-    auto t1 = std::chrono::steady_clock::now();
     _counts = {};
     _counts.cameras = static_cast<int>(list.cameras.size());
     glViewport(0, 0, _target.x, _target.y);
@@ -210,11 +204,7 @@ void GlSceneRenderer::Render(const Engine& engine) {
         return;
     }
     Collect(list);
-    auto t2 = std::chrono::steady_clock::now();
     for (const Camera* camera : list.cameras) DrawCamera(*camera, list);
-    glFinish();
-    auto t3 = std::chrono::steady_clock::now();
-    ++gN; gT[0] += std::chrono::duration<double, std::milli>(t1-t0).count(); gT[1] += std::chrono::duration<double, std::milli>(t2-t1).count(); gT[2] += std::chrono::duration<double, std::milli>(t3-t2).count();
     glBindVertexArray(0);
     _meshes->EndFrame();
 }
