@@ -48,9 +48,22 @@ void Scene::RemoveFromHookLists(Component& c) {
     }
 }
 
+const std::vector<Component*>& Scene::ComponentsOfType(std::type_index type,
+                                                       bool (*isOfType)(const Component*)) const {
+    TypedComponents& typed = _typed[type];
+    if (typed.version != _componentsVersion) {
+        typed.list.clear();
+        for (Component* c : _components)
+            if (c && isOfType(c)) typed.list.push_back(c);
+        typed.version = _componentsVersion;
+    }
+    return typed.list;
+}
+
 void Scene::Register(Component& c) {
     c._index = _components.size();
     _components.push_back(&c);
+    ++_componentsVersion;
     AddToHookLists(c);
     if (_batchDepth > 0) {
         c._waitingForBatch = true;
@@ -130,6 +143,7 @@ void Scene::DestroyComponentNow(Component& c) {
     if (c._index < _components.size() && _components[c._index] == &c) {
         _components[c._index] = nullptr;
         _componentsHaveHoles = true;
+        ++_componentsVersion;
     }
     RemoveFromHookLists(c);
 }
@@ -208,10 +222,12 @@ void Scene::MoveToScene(GameObject& root, Scene& target) {
             if (c->_index < _components.size() && _components[c->_index] == c.get()) {
                 _components[c->_index] = nullptr;
                 _componentsHaveHoles = true;
+                ++_componentsVersion;
             }
             RemoveFromHookLists(*c);
             c->_index = target._components.size();
             target._components.push_back(c.get());
+            ++target._componentsVersion;
             target.AddToHookLists(*c);
             if (c->_live && !c->_started) ++target._startsPending;
         }

@@ -2,9 +2,11 @@
 
 #include "engine/core/GameObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -70,13 +72,22 @@ public:
         ForEachObjectOfType<T>([&out](T& t) { out.push_back(&t); }, includeInactive);
         return out;
     }
-    // The same walk without building a list: `f(T&)` for each, in creation order.
+    // The same walk without building a list: `f(T&)` for each, in creation order. The components of
+    // each type asked for are kept aside until a component comes or goes, so that a frame asking every
+    // time does not test every component of the scene.
     template <class T, class F>
     void ForEachObjectOfType(F&& f, bool includeInactive = false) const {
-        for (Component* c : _components)
-            if (c && !c->_destroyRequested)
-                if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy()))
-                    f(*t);
+        const std::vector<Component*>& typed =
+            ComponentsOfType(typeid(T), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+        // By index: `f` may ask again after adding components, which refills the list.
+        for (std::size_t i = 0; i < typed.size(); ++i) {
+            Component* c = typed[i];
+            if (c->_destroyRequested || !(includeInactive || c->gameObject().activeInHierarchy())) continue;
+            if constexpr (std::is_base_of_v<Component, T>)
+                f(*static_cast<T*>(c));
+            else
+                f(*dynamic_cast<T*>(c));
+        }
     }
     std::vector<GameObject*> roots() const;
     std::size_t objectCount() const { return _objects.size(); }
@@ -111,6 +122,7 @@ private:
     friend class Component;
 
     void Register(Component& c);
+    const std::vector<Component*>& ComponentsOfType(std::type_index type, bool (*isOfType)(const Component*)) const;
     void Awaken(Component& c);
     void Activate(Component& c);
     void Deactivate(Component& c);
@@ -125,6 +137,12 @@ private:
     std::vector<Component*> _pendingAwake;
     std::vector<std::unique_ptr<GameObject>> _objects;  // creation order
     std::vector<Component*> _components;               // creation order; null once destroyed
+    std::uint64_t _componentsVersion = 0;              // moves whenever a component comes or goes
+    struct TypedComponents {
+        std::uint64_t version = ~std::uint64_t{0};
+        std::vector<Component*> list;
+    };
+    mutable std::unordered_map<std::type_index, TypedComponents> _typed;
     // The components whose class overrides FixedUpdate, Update and LateUpdate, in creation order (null
     // once destroyed): a frame walks only these.
     std::vector<Component*> _hookLists[3];

@@ -83,6 +83,44 @@ TEST_F(HierarchyTest, FindsComponentsInParentsAndChildrenInHierarchyOrder) {
     EXPECT_EQ(scene.FindObjectsOfType<Marker>(true).size(), 4u);
 }
 
+// Asked every frame, the answer keeps up with components coming, going, switching off and moving.
+TEST_F(HierarchyTest, FindingByTypeFollowsComponentsComingAndGoing) {
+    auto ids = [](const std::vector<Marker*>& v) {
+        std::vector<int> out;
+        for (auto* m : v) out.push_back(m->id);
+        return out;
+    };
+    GameObject& a = scene.CreateObject("a");
+    a.AddComponent<Marker>(1);
+    GameObject& b = scene.CreateObject("b");
+    Marker& second = b.AddComponent<Marker>(2);
+    EXPECT_EQ(ids(scene.FindObjectsOfType<Marker>()), (std::vector<int>{1, 2}));
+
+    scene.CreateObject("c").AddComponent<Marker>(3);
+    b.AddComponent<Other>();
+    EXPECT_EQ(ids(scene.FindObjectsOfType<Marker>()), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(scene.FindObjectsOfType<Other>().size(), 1u);
+
+    scene.Destroy(second);  // gone from the answer at once, freed at the end of the frame
+    EXPECT_EQ(ids(scene.FindObjectsOfType<Marker>()), (std::vector<int>{1, 3}));
+    engine.Frame(1.0 / 60.0);
+    EXPECT_EQ(ids(scene.FindObjectsOfType<Marker>()), (std::vector<int>{1, 3}));
+
+    a.SetActive(false);
+    EXPECT_EQ(ids(scene.FindObjectsOfType<Marker>()), (std::vector<int>{3}));
+    EXPECT_EQ(ids(scene.FindObjectsOfType<Marker>(true)), (std::vector<int>{1, 3}));
+
+    engine.RegisterScene("Level", [](Scene&) {});
+    engine.LoadScene("Level", true);
+    Scene& level = *engine.activeScene();
+    GameObject& d = level.CreateObject("d");
+    d.AddComponent<Marker>(4);
+    EXPECT_EQ(ids(level.FindObjectsOfType<Marker>()), (std::vector<int>{4}));
+    level.MoveToScene(d, scene);
+    EXPECT_TRUE(level.FindObjectsOfType<Marker>().empty());
+    EXPECT_EQ(ids(scene.FindObjectsOfType<Marker>()), (std::vector<int>{3, 4}));
+}
+
 TEST_F(HierarchyTest, FindsObjectsByNameAndTag) {
     GameObject& x = scene.CreateObject("Tooth");
     x.SetTag("BannersBackground");
