@@ -8,10 +8,12 @@
 //
 // Counters:
 //   median_ms, p99_ms        frame time over the iterations
-//   new_per_quiet_frame      global operator new calls per quiet frame: no fragment came off in it or in
-//                            the two frames before (nothing spawned, destroyed or switched between
-//                            kinematic and dynamic; Bullet takes a launched fragment into its solver a
-//                            step later, and its pools grow to the most fragments ever flying at once)
+//   new_per_quiet_frame      global operator new calls per quiet frame: no fragment came off and no body
+//                            switched between kinematic and dynamic in it or in the two frames before
+//                            (nothing spawned, destroyed or switched; Bullet takes a launched fragment
+//                            into its solver a step later, its pools grow to the most fragments ever
+//                            flying at once, and it files a frozen one among the still ones two steps
+//                            after it stops)
 //   malloc_per_quiet_frame   the same for every heap allocation of the process (malloc, calloc,
 //                            realloc: Bullet's and SQLite's too)
 //   malloc_per_peel_frame    heap allocations per frame in which fragments came off but no layer
@@ -38,6 +40,7 @@
 #include "engine/di/AssetStore.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/ui/Canvas.h"
@@ -173,6 +176,13 @@ public:
         NKPSdk::Reset();
     }
 
+    // Bodies of the stage's physics that went from kinematic to dynamic or back so far.
+    std::int64_t BodySwitches() const {
+        const engine::Scene* scene = engine.activeScene();
+        const auto* world = scene ? scene->FindSystem<engine::PhysicsWorld>() : nullptr;
+        return world ? world->bodyTypeSwitches() : 0;
+    }
+
     bool PlaqueStageOn() const {
         auto teeth = engine.FindObjectsOfType<TeethController>();
         return !teeth.empty() && teeth.front()->currentCleaningStage() == ToothIssueDefinition::Plaque;
@@ -212,6 +222,7 @@ void BM_PlaqueStageFrame(benchmark::State& state) {
 
     for (auto _ : state) {
         const PlaqueCounts before = game->counts;
+        const std::int64_t switchesBefore = game->BodySwitches();
         const long news = gNews, mallocs = gMallocs;
         const auto t0 = std::chrono::steady_clock::now();
         game->engine.Frame(kFrame);
@@ -222,7 +233,8 @@ void BM_PlaqueStageFrame(benchmark::State& state) {
         state.SetIterationTime(seconds);
         frameMs.push_back(seconds * 1e3);
         const bool peeled = game->counts.fragments != before.fragments || game->counts.layers != before.layers;
-        framesSincePeel = peeled ? 0 : framesSincePeel + 1;
+        const bool switched = game->BodySwitches() != switchesBefore;
+        framesSincePeel = peeled || switched ? 0 : framesSincePeel + 1;
         if (framesSincePeel > kSettleFrames) {
             ++quietFrames;
             quietNews += frameNews;

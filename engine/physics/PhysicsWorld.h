@@ -81,6 +81,8 @@ public:
     void SetSolverIterations(int iterations);
 
     std::int64_t stepCount() const { return _steps; }
+    // How many times a body in the world went from kinematic to dynamic or back.
+    std::int64_t bodyTypeSwitches() const { return _bodyTypeSwitches; }
     std::size_t colliderCount() const { return _colliders.size() - _freeColliders.size(); }
     std::size_t triggerPairCount() const { return _pairs.pairs().size(); }
 
@@ -211,6 +213,7 @@ private:
     std::vector<int> _queryIds;
     bool _dispatching = false;
     std::int64_t _steps = 0;
+    std::int64_t _bodyTypeSwitches = 0;
 };
 
 }  // namespace engine

@@ -119,7 +119,10 @@ void PhysicsWorld::Forget(Rigidbody& rb) {
 }
 
 void PhysicsWorld::BodyTypeChanged(Rigidbody& rb) {
-    if (const int handle = HandleOf(rb); handle >= 0) _backend->SetBodyType(handle, TypeOf(rb));
+    if (const int handle = HandleOf(rb); handle >= 0) {
+        _backend->SetBodyType(handle, TypeOf(rb));
+        ++_bodyTypeSwitches;
+    }
 }
 
 void PhysicsWorld::BodyParamsChanged(Rigidbody& rb) {

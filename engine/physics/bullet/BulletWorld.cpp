@@ -116,9 +116,9 @@ void BulletWorld::Impl::MarkMoved(int handle) {
     o.movedStep = step;
     // A static or kinematic trigger pushes nothing, so Bullet needs no velocity for it: it stays asleep,
     // which spares Bullet deriving one each step (the bulk of a step while a face full of plaque bobs),
-    // and the dispatcher still tests its pairs in the step it was moved for. (A body without a collider
-    // stays awake: asleep, Bullet would move its box between its two trees, allocating, as it stops.)
-    if (o.type != BodyType::Dynamic && o.shape && !o.object->hasContactResponse() && o.joints.empty()) {
+    // and the dispatcher still tests its pairs in the step it was moved for. The same goes for a
+    // kinematic body without a collider (a frozen fragment riding on the face).
+    if (o.type != BodyType::Dynamic && (!o.shape || !o.object->hasContactResponse()) && o.joints.empty()) {
         if (!o.awakeListed) o.object->forceActivationState(ISLAND_SLEEPING);
         return;
     }
@@ -242,7 +242,8 @@ void BulletWorld::SetPose(int handle, const Pose& pose) {
     } else {
         _impl->MarkMoved(handle);
     }
-    _impl->world.updateSingleAabb(co);
+    // A parked box stays where it is, wherever its body goes.
+    if (o.shape) _impl->world.updateSingleAabb(co);
 }
 
 Pose BulletWorld::GetPose(int handle) const { return ToPose(_impl->Get(handle).object->getWorldTransform()); }

@@ -139,6 +139,29 @@ TEST_F(PhysicsTest, BodyStoppedAsKinematicIsDrivenByItsTransform) {
     EXPECT_LT(paddle.transform().position().y, y - 0.1f) << "dynamic again, it falls";
 }
 
+// A frozen fragment without its collider rides on a moving parent, then falls from where it was taken.
+TEST_F(PhysicsTest, BodyWithoutColliderFollowsItsParentWhileKinematicAndFallsFromThere) {
+    GameObject& face = Object("face", {0, 0, 0});
+    GameObject& piece = Object("piece", {0, 2, 0});
+    piece.transform().SetParent(&face.transform(), true);
+    Rigidbody& rb = Body(piece, false);
+    Step(5);
+    rb.SetIsKinematic(true);
+    rb.SetUseGravity(false);
+    const glm::vec3 stopped = piece.transform().position();
+    for (int i = 1; i <= 20; ++i) {
+        face.transform().SetPosition({0.1f * static_cast<float>(i), 0, 0});
+        Step();
+    }
+    ExpectNear(piece.transform().position(), stopped + glm::vec3(2.0f, 0, 0), 1e-5f);
+    rb.SetIsKinematic(false);
+    rb.SetUseGravity(true);
+    Step();
+    EXPECT_NEAR(piece.transform().position().x, stopped.x + 2.0f, 1e-4f);
+    EXPECT_LT(piece.transform().position().y, stopped.y);
+    EXPECT_GT(piece.transform().position().y, stopped.y - 0.05f);
+}
+
 // A body takes its shape from a collider on a child; a second collider under it only rides along and
 // never pushes its own body.
 TEST_F(PhysicsTest, BodyUsesOneColliderOnItselfOrAChildAndTheRestRideAlong) {
