@@ -1,6 +1,9 @@
 #include "engine/render/desktop/GlMeshBatch.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <glm/geometric.hpp>
 
 #include "engine/render/desktop/Gl.h"
 #include "engine/render/desktop/GlMeshCache.h"
@@ -50,6 +53,26 @@ void GlMeshBatch::Add(const GpuMesh& mesh, const Mesh::SubMesh& range, const glm
     const auto first = mesh.cpuIndices.begin() + range.indexStart;
     std::transform(first, first + range.indexCount, std::back_inserter(_indices),
                    [base](std::uint32_t i) { return base + i; });
+}
+
+void GlMeshBatch::AddDisc(const glm::vec3& centre, float radius, const glm::vec3& right, const glm::vec3& up,
+                          const glm::vec3& toEye, const Color& color, const Color& emission) {
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    auto vertex = [&](const glm::vec3& p, const glm::vec3& n) {
+        _vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, color, emission});
+    };
+    // Half a radius toward the viewer: the front of the ball, not its middle, meets the depth test.
+    const glm::vec3 front = centre + toEye * (0.5f * radius);
+    vertex(front, toEye);
+    for (int k = 0; k < kDiscTriangles; ++k) {
+        // Clockwise on screen, the winding that faces the viewer.
+        const float a = -glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(kDiscTriangles);
+        const glm::vec3 radial = right * std::cos(a) + up * std::sin(a);
+        // The rim's normal as on a ball, about 70 degrees from the viewer.
+        vertex(front + radial * radius, glm::normalize(radial * 0.94f + toEye * 0.34f));
+    }
+    for (std::uint32_t k = 0; k < kDiscTriangles; ++k)
+        _indices.insert(_indices.end(), {base, base + 1 + k, base + 1 + (k + 1) % kDiscTriangles});
 }
 
 void GlMeshBatch::Draw() {

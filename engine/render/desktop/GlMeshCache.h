@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <unordered_map>
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -35,6 +36,9 @@ struct GpuMesh {
     std::vector<float> cpuVertices;
     std::vector<std::uint32_t> cpuIndices;
     bool batched() const { return !cpuVertices.empty(); }
+    // The middle of the mesh's box and its largest half size, in the mesh's space (batched meshes only).
+    glm::vec3 boundsCentre{0.0f};
+    float boundsRadius = 0.0f;
 
     Mesh::SubMesh subMesh(std::size_t i) const { return subMeshes[i < subMeshes.size() ? i : subMeshes.size() - 1]; }
 };

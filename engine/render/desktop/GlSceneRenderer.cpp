@@ -267,13 +267,18 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
     glUniform3fv(_u.cameraPosition, 1, glm::value_ptr(eye));
     SetLights(camera, list);
 
+    const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
+    const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
     std::vector<const DrawItem*> order;
     order.reserve(_opaque.size() + _transparent.size());
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const DrawItem& item : _opaque) order.push_back(&item);
     const View near{eye, camera.transform().forward()};
+    _disc = {true, eye, near.forward, right, up,
+             camera.projectionMatrix(aspect)[1][1] * 0.5f * static_cast<float>(_target.y)};
     DrawItems(order, &near);
+    _disc.on = false;
 
     if (!_transparent.empty()) {
         order.clear();
@@ -289,13 +294,24 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
         glDepthMask(GL_TRUE);
     }
 
-    const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
-    const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
     _counts.particles += _particles->Draw(list.particleSystems, viewProjection, right, up);
     if (_counts.particles > 0) ++_counts.drawCalls;
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
+}
+
+bool GlSceneRenderer::AddAsDisc(const DrawItem& item) {
+    if (!_disc.on || item.mesh->subMeshes.size() != 1) return false;
+    const glm::mat4& m = item.instance.model;
+    const glm::vec3 centre(m * glm::vec4(item.mesh->boundsCentre, 1.0f));
+    const float scale =
+        std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    const float radius = item.mesh->boundsRadius * scale;
+    const float depth = glm::dot(centre - _disc.eye, _disc.forward);
+    if (!(depth > 1e-3f) || 2.0f * radius * _disc.pixelsPerUnit >= kDiscBelowPixels * depth) return false;
+    _batch->AddDisc(centre, radius, _disc.right, _disc.up, -_disc.forward, item.instance.color, item.instance.emission);
+    return true;
 }
 
 void GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items, const View* frontToBack) {
@@ -338,18 +354,23 @@ void GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items, const
         const DrawItem& head = *items[run.first];
         ++_counts.drawCalls;
         _counts.instances += static_cast<int>(run.end - run.first);
-        for (std::size_t i = run.first; i < run.end; ++i)
-            _counts.triangles += static_cast<int>(items[i]->mesh->subMesh(items[i]->subMesh).indexCount / 3);
         if (head.mesh->batched()) {
             _batch->Clear();
             for (std::size_t i = run.first; i < run.end; ++i) {
                 const DrawItem& item = *items[i];
-                _batch->Add(*item.mesh, item.mesh->subMesh(item.subMesh), item.instance.model, item.instance.color,
-                            item.instance.emission);
+                if (AddAsDisc(item)) {
+                    _counts.triangles += gl::GlMeshBatch::kDiscTriangles;
+                    continue;
+                }
+                const Mesh::SubMesh range = item.mesh->subMesh(item.subMesh);
+                _batch->Add(*item.mesh, range, item.instance.model, item.instance.color, item.instance.emission);
+                _counts.triangles += static_cast<int>(range.indexCount / 3);
             }
             _batch->Draw();
             continue;
         }
+        for (std::size_t i = run.first; i < run.end; ++i)
+            _counts.triangles += static_cast<int>(items[i]->mesh->subMesh(items[i]->subMesh).indexCount / 3);
         const gl::GpuMesh& mesh = *head.mesh;
         glBindVertexArray(mesh.vao);
         _instances->Bind();

@@ -35,6 +35,9 @@ public:
     static constexpr Color kNoCameraColor{0.10f, 0.12f, 0.16f, 1.0f};
     // Used when a material has no "_Glossiness".
     static constexpr float kDefaultGlossiness = 0.4f;
+    // An opaque small mesh (one material) less than this many pixels across is drawn as a lit disc: its
+    // shape does not show at that size, and a software GL pays for every triangle.
+    static constexpr float kDiscBelowPixels = 16.0f;
 
     struct FrameCounts {
         int cameras = 0;
@@ -77,6 +80,8 @@ private:
     // In the order given, or with `frontToBack` the groups nearest that view first (opaque items).
     void DrawItems(const std::vector<const DrawItem*>& items, const View* frontToBack);
     void SetLights(const Camera& camera, const RenderList& list);
+    // Adds `item` to the batch as a disc when the camera drawing sees it that small.
+    bool AddAsDisc(const DrawItem& item);
 
     struct Uniforms {
         int viewProjection = -1, cameraPosition = -1, ambient = -1, lightCount = -1, lightPosition = -1,
@@ -94,6 +99,13 @@ private:
     std::vector<DrawItem> _transparent;
     std::vector<Instance> _upload;  // reused from frame to frame
     FrameCounts _counts;
+    // The camera drawing its opaque items, for the discs.
+    struct DiscView {
+        bool on = false;
+        glm::vec3 eye{0.0f}, forward{0.0f, 0.0f, 1.0f}, right{1.0f, 0.0f, 0.0f}, up{0.0f, 1.0f, 0.0f};
+        float pixelsPerUnit = 0.0f;  // across the screen, for something one unit in front of the camera
+    };
+    DiscView _disc;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/TubeRenderer.h"
+#include "engine/render/desktop/GlMeshBatch.h"
 #include "engine/render/desktop/GlSceneRenderer.h"
 #include "engine/render/desktop/PngWriter.h"
 #include "engine/ui/DrawList.h"
@@ -186,6 +187,30 @@ TEST_F(RenderChecks, GroupAlphaFadesWhatIsUnderIt) {
     const engine::UiRect rect = RectOf(demo.faded);
     const glm::vec3 expected = glm::mix(Background(), glm::vec3(1.0f), DemoScene::kFadeAlpha);
     ExpectNear(At(picture, rect.center()), expected, 0.03f, "faded square");
+}
+
+TEST_F(RenderChecks, SmallMeshesFarAwayDrawAsDiscsInTheirColour) {
+    engine::Engine view;
+    engine::Scene& scene = view.persistentScene();
+    auto& camera = scene.CreateObject("Camera").AddComponent<engine::Camera>();
+    const glm::vec3 wall = glm::vec3(camera.backgroundColor);
+    const engine::MeshPtr bead = engine::Primitives::Sphere(0.05f, 8, 6);
+    const auto red = engine::Material::Create("Red", engine::Color(0.9f, 0.1f, 0.1f, 1.0f));
+    // One a few pixels across in the middle of the view, one close by and large at its side.
+    engine::GameObject& farBead = scene.CreateObject("Far");
+    farBead.transform().SetPosition({0.0f, 0.0f, 25.0f});
+    farBead.AddComponent<engine::MeshRenderer>(bead, red);
+    engine::GameObject& nearBead = scene.CreateObject("Near");
+    nearBead.transform().SetPosition({0.3f, 0.0f, 1.5f});
+    nearBead.AddComponent<engine::MeshRenderer>(bead, red);
+    view.Frame(1.0 / 60.0);
+    runtime->sceneRenderer().Render(view);
+    EXPECT_EQ(runtime->sceneRenderer().lastFrame().triangles,
+              static_cast<int>(bead->triangleCount()) + engine::gl::GlMeshBatch::kDiscTriangles);
+    const PixelImage shot = runtime->ReadPixels();
+    const glm::vec3 middle = At(shot, glm::vec2(kWindow) * 0.5f);
+    EXPECT_GT(glm::distance(middle, wall), 0.2f) << "the far bead shows";
+    EXPECT_GT(middle.r, 2.0f * middle.g) << "in its own colour";
 }
 
 TEST_F(RenderChecks, ThousandsOfPiecesTakeAFewDrawCalls) {
