@@ -29,6 +29,13 @@ const engine::MeshPtr& UnitSphere() {
     return sphere;
 }
 
+// For the face's small parts (ears, nose, cheeks): a third of the big sphere's triangles, which a
+// software renderer would spend on shapes a few dozen pixels across.
+const engine::Mesh& SmallSphere() {
+    static const engine::MeshPtr sphere = engine::Primitives::Sphere(1.0f, 20, 12);
+    return *sphere;
+}
+
 // Half of the lip ring, from angle `from` to `to` (0 is the left corner, pi / 2 the top).
 engine::MeshPtr Lip(float from, float to, const glm::vec3& offset) {
     std::vector<glm::vec3> points;
@@ -45,7 +52,7 @@ engine::MeshPtr Lip(float from, float to, const glm::vec3& offset) {
 }
 
 void AddEars(MeshCombiner& secondary, MeshCombiner& primary, const FaceStyle& style) {
-    const engine::Mesh& sphere = *UnitSphere();
+    const engine::Mesh& sphere = SmallSphere();
     for (float side : {-1.0f, 1.0f}) {
         switch (style.ears) {
             case FaceStyle::Ears::Human:
@@ -82,21 +89,22 @@ engine::MeshPtr SkinPiece(const char* name, MeshCombiner& features, MeshCombiner
 
 engine::MeshPtr HeadPiece(const FaceStyle& style) {
     const engine::Mesh& sphere = *UnitSphere();
+    const engine::Mesh& small = SmallSphere();
     MeshCombiner features, secondary, primary;
     primary.Add(sphere, Place({0.0f, 0.9f, 3.6f}, {2.55f, 3.0f, 2.6f}));
-    for (float side : {-1.0f, 1.0f}) primary.Add(sphere, Place({side * 1.95f, -0.25f, 0.35f}, {0.75f, 0.9f, 0.85f}));
+    for (float side : {-1.0f, 1.0f}) primary.Add(small, Place({side * 1.95f, -0.25f, 0.35f}, {0.75f, 0.9f, 0.85f}));
     secondary.Add(*Lip(0.0f, glm::pi<float>(), glm::vec3(0.0f)));
     AddEars(secondary, primary, style);
     if (style.hair) features.Add(sphere, Place({0.0f, 2.2f, 3.9f}, {2.6f, 2.2f, 2.5f}));
     if (style.longHair)
         for (float side : {-1.0f, 1.0f}) features.Add(sphere, Place({side * 2.3f, 0.8f, 2.8f}, {0.7f, 2.2f, 1.2f}));
     if (style.animalNose) {
-        features.Add(sphere, Place({0.0f, 1.3f, -1.35f}, {0.38f, 0.26f, 0.28f}));
+        features.Add(small, Place({0.0f, 1.3f, -1.35f}, {0.38f, 0.26f, 0.28f}));
         for (float side : {-1.0f, 1.0f})
-            secondary.Add(sphere, Place({side * 0.45f, 1.15f, -1.25f}, {0.5f, 0.35f, 0.35f}));
+            secondary.Add(small, Place({side * 0.45f, 1.15f, -1.25f}, {0.5f, 0.35f, 0.35f}));
     } else {
-        primary.Add(sphere, Place({0.0f, 1.5f, -1.1f}, {0.42f, 0.55f, 0.45f}));
-        for (float side : {-1.0f, 1.0f}) features.Add(sphere, Place({side * 0.14f, 1.2f, -1.4f}, glm::vec3(0.07f)));
+        primary.Add(small, Place({0.0f, 1.5f, -1.1f}, {0.42f, 0.55f, 0.45f}));
+        for (float side : {-1.0f, 1.0f}) features.Add(small, Place({side * 0.14f, 1.2f, -1.4f}, glm::vec3(0.07f)));
     }
     if (style.whiskers) {
         const engine::MeshPtr whisker = engine::Primitives::Cylinder(0.02f, 1.3f, 6);
