@@ -68,8 +68,8 @@ void GlMeshBatch::AddDisc(const glm::vec3& centre, float radius, const glm::vec3
         // Clockwise on screen, the winding that faces the viewer.
         const float a = -glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(kDiscTriangles);
         const glm::vec3 radial = right * std::cos(a) + up * std::sin(a);
-        // The rim's normal as on a ball, about 70 degrees from the viewer.
-        vertex(front + radial * radius, glm::normalize(radial * 0.94f + toEye * 0.34f));
+        // The rim's normal about 55 degrees from the viewer: the front of a flattened ball.
+        vertex(front + radial * radius, glm::normalize(radial * 0.82f + toEye * 0.57f));
     }
     for (std::uint32_t k = 0; k < kDiscTriangles; ++k)
         _indices.insert(_indices.end(), {base, base + 1 + k, base + 1 + (k + 1) % kDiscTriangles});

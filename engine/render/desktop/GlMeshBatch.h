@@ -27,12 +27,12 @@ public:
     // `mesh` must be batched() (its CPU copy is what gets transformed).
     void Add(const GpuMesh& mesh, const Mesh::SubMesh& range, const glm::mat4& model, const Color& color,
              const Color& emission);
-    // A round, camera-facing stand-in for a mesh too small on screen to show its shape: a hexagon of
+    // A round, camera-facing stand-in for a mesh too small on screen to show its shape: an octagon of
     // `radius` around `centre` whose normals bulge toward the viewer like the front of a ball, so that
     // the scene shader lights it as one. `right`, `up` and `toEye` are the camera's, unit length.
     void AddDisc(const glm::vec3& centre, float radius, const glm::vec3& right, const glm::vec3& up,
                  const glm::vec3& toEye, const Color& color, const Color& emission);
-    static constexpr int kDiscTriangles = 6;
+    static constexpr int kDiscTriangles = 8;
     // One draw call for everything added since Clear; the scene program must be in use.
     void Draw();
     bool empty() const { return _indices.empty(); }

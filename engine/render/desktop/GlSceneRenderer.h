@@ -37,7 +37,7 @@ public:
     static constexpr float kDefaultGlossiness = 0.4f;
     // An opaque small mesh (one material) less than this many pixels across is drawn as a lit disc: its
     // shape does not show at that size, and a software GL pays for every triangle.
-    static constexpr float kDiscBelowPixels = 16.0f;
+    static constexpr float kDiscBelowPixels = 24.0f;
 
     struct FrameCounts {
         int cameras = 0;
