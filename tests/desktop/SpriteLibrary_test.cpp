@@ -3,7 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "GameSession.h"
+#include "content/ContentPaths.h"
+#include "content/GameAssets.h"
+#include "engine/core/Engine.h"
+#include "engine/di/AssetStore.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -49,6 +60,47 @@ TEST(SpriteLibrary, PicturesAreSquareWithSomethingDrawnAndTransparentCorners) {
         EXPECT_GT(covered, p.size * p.size / 10) << p.name;
         EXPECT_EQ(p.rgba[3], 0) << p.name << ": the corner should be see-through";
     }
+}
+
+// What the shipped game names is drawn, not left as a plain rectangle: the stress moods, and every picture
+// on screen while the bot plays the first stage through to the main menu.
+TEST(SpriteLibrary, KnowsEveryPictureTheShippedGameNames) {
+    engine::LogCapture quiet;
+    SpriteLibrary library;
+    std::set<std::string> missing;
+    auto check = [&](const std::string& name) {
+        if (!library.Knows(name)) missing.insert(name);
+    };
+
+    engine::di::AssetStore store{DefaultAssetsDir()};
+    GameAssets assets(store);
+    ASSERT_TRUE(store.ok()) << store.Report();
+    for (const StressConfig* c : {&assets.stress, &assets.stress_highStress})
+        for (const std::string* name : {&c->smallStressEmoji, &c->mediumStressEmoji, &c->highStressEmoji}) check(*name);
+
+    const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "sprite_names_prefs.sqlite3";
+    std::filesystem::remove(prefs);
+    dentist::Options options;
+    options.headless = true;
+    options.prefsPath = prefs.string();
+    options.stages = 1;
+    {
+        dentist::GameSession session(options);
+        std::string error;
+        ASSERT_TRUE(session.Start(error)) << error;
+        session.StartAutoPlayer();
+        for (int frame = 0; frame < 3000 && !session.stagesDone(); ++frame) {
+            session.Frame(1.0 / 60.0);
+            if (frame % 10 == 0)
+                for (const engine::UiDrawItem& item : engine::UiElements(session.engine()))
+                    if (item.image) check(item.image->sprite());
+        }
+        EXPECT_TRUE(session.stagesDone());
+    }
+    std::filesystem::remove(prefs);
+    std::string list;
+    for (const std::string& name : missing) list += " '" + name + "'";
+    EXPECT_TRUE(missing.empty()) << "drawn as plain rectangles:" << list;
 }
 
 }  // namespace

@@ -50,9 +50,33 @@ std::vector<vec2> StarPoints() {
     return pts;
 }
 
+// A round face with two eyes and a mouth knocked out of it in grey; `mouth` tells the mouth's points.
+template <class Mouth>
+auto FacePainter(float eyeRadius, Mouth mouth) {
+    return [eyeRadius, mouth](float x, float y, float& shade) {
+        const vec2 p{x, y};
+        if (glm::length(p) > 0.95f) return 0.0f;
+        const bool eye = glm::length(p - vec2(-0.32f, 0.28f)) < eyeRadius || glm::length(p - vec2(0.32f, 0.28f)) < eyeRadius;
+        shade = eye || mouth(p) ? 0.25f : 1.0f;
+        return 1.0f;
+    };
+}
+
 }  // namespace
 
 SpriteLibrary::SpriteLibrary() {
+    // The client's mood beside the stress meter.
+    AddPicture("emoji_calm", FacePainter(0.1f, [](vec2 p) {
+                   const float r = glm::length(p - vec2(0.0f, 0.05f));
+                   return p.y < -0.12f && r > 0.42f && r < 0.55f;  // a smile
+               }));
+    AddPicture("emoji_worried", FacePainter(0.12f, [](vec2 p) {
+                   return SegmentDistance(p, {-0.35f, -0.48f}, {0.35f, -0.36f}) < 0.07f;  // a crooked line
+               }));
+    AddPicture("emoji_panic", FacePainter(0.16f, [](vec2 p) {
+                   const vec2 q = (p - vec2(0.0f, -0.42f)) / vec2(0.22f, 0.28f);
+                   return glm::dot(q, q) < 1.0f;  // a mouth wide open
+               }));
     const std::vector<vec2> star = StarPoints();
     AddPicture("Star", [star](float x, float y, float&) { return InsidePolygon({x, y}, star) ? 1.0f : 0.0f; });
     AddPicture("Heart", [](float x, float y, float&) {

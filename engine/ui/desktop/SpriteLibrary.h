@@ -33,8 +33,8 @@ struct SpritePicture {
 //   Ring                                an ellipse's outline
 //   Rounded, RoundedRect, Panel, button, title_plate, task_pending   a rectangle with round corners
 //   Frame, task_frame                   the outline of a rectangle with round corners
-//   Star, Heart, Check, Cross, Play, Coin, Tooth, Lock, Alert        icons drawn here in white and
-//                                                                    grey, tinted by the Image's colour
+//   Star, Heart, Check, Cross, Play, Coin, Tooth, Lock, Alert,       icons drawn here in white and
+//   emoji_calm, emoji_worried, emoji_panic                           grey, tinted by the Image's colour
 // Anything else is drawn as a plain rectangle (with one log line per name), so a missing picture
 // still shows where it would be.
 class SpriteLibrary {
