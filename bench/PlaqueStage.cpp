@@ -29,7 +29,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <optional>
 #include <vector>
 
@@ -48,12 +47,12 @@
 #include "game/issues/plaque/Decay.h"
 #include "game/issues/plaque/DecayFragment.h"
 #include "sdk/NKPSdk.h"
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "support/CountingNew.h"
 
 // ---- Counting every allocation ------------------------------------------------------------------
-// malloc, calloc and realloc are replaced by counting ones that hand over to the C library's own
-// allocator; free stays the library's. operator new goes through the counted malloc.
+// operator new is counted by the shared replacement (support/CountingNew.h), which allocates through
+// malloc; malloc, calloc and realloc are replaced here by counting ones that hand over to the C
+// library's own allocator, so that Bullet's and SQLite's allocations count too. free stays the library's.
 
 extern "C" {
 void* __libc_malloc(std::size_t);
@@ -63,7 +62,6 @@ void* __libc_realloc(void*, std::size_t);
 
 namespace {
 long gMallocs = 0;
-long gNews = 0;
 }  // namespace
 
 extern "C" void* malloc(std::size_t n) {
@@ -78,17 +76,6 @@ extern "C" void* realloc(void* p, std::size_t n) {
     ++gMallocs;
     return __libc_realloc(p, n);
 }
-
-void* operator new(std::size_t n) {
-    ++gNews;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -223,11 +210,11 @@ void BM_PlaqueStageFrame(benchmark::State& state) {
     for (auto _ : state) {
         const PlaqueCounts before = game->counts;
         const std::int64_t switchesBefore = game->BodySwitches();
-        const long news = gNews, mallocs = gMallocs;
+        const long news = counting_new::Count(), mallocs = gMallocs;
         const auto t0 = std::chrono::steady_clock::now();
         game->engine.Frame(kFrame);
         const auto t1 = std::chrono::steady_clock::now();
-        const long frameNews = gNews - news, frameMallocs = gMallocs - mallocs;
+        const long frameNews = counting_new::Count() - news, frameMallocs = gMallocs - mallocs;
 
         const double seconds = std::chrono::duration<double>(t1 - t0).count();
         state.SetIterationTime(seconds);

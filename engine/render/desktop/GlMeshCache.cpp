@@ -99,8 +99,9 @@ bool GlMeshCache::Upload(const Mesh& source, GpuMesh& gpu) {
     if (vertexCount <= GpuMesh::kBatchVertices) {
         gpu.cpuVertices = std::move(vertices);
         gpu.cpuIndices = std::move(indices);
-        const glm::vec3 e = source.bounds().extents();
-        gpu.boundsCentre = source.bounds().center();
+        const Bounds& b = source.bounds();
+        const glm::vec3 e = b.extents();
+        gpu.boundsCentre = b.center();
         gpu.boundsRadius = std::max({e.x, e.y, e.z});
     }
     gpu.subMeshes.clear();
