@@ -94,9 +94,10 @@ std::optional<int> RunInWindow(const Options& options, std::string& noWindow) {
     const engine::GlSceneRenderer::FrameCounts& drawn = runtime->sceneRenderer().lastFrame();
     std::printf(
         "dentist: ran %lld frames, %.2f s of game time; last frames: CPU %.2f ms (game %.2f, render %.2f), "
-        "showing %.2f ms, %.0f fps; last frame %d triangles in %d draw calls\n",
+        "showing %.2f ms, %.0f fps; %lld of %lld frames late; last frame %d triangles in %d draw calls\n",
         static_cast<long long>(session.frameCount()), session.gameTime(), t.game + t.render, t.game, t.render,
-        t.present, t.frame > 0.0 ? 1000.0 / t.frame : 0.0, drawn.triangles, drawn.drawCalls);
+        t.present, t.frame > 0.0 ? 1000.0 / t.frame : 0.0, dev.tally().late, dev.tally().frames, drawn.triangles,
+        drawn.drawCalls);
     return 0;
 }
 

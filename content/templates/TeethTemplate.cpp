@@ -174,6 +174,11 @@ TeethLayout AdultTeethLayout(const TeethStyle& style) {
             // shell, spread over the mesh, still leaves most of a front after a preshatter.
             t.shape.subdivisions = 7;
             t.mesh = engine::Primitives::Tooth(t.shape);
+            // Drawn with four cells an edge at the size a tooth shows in a phone-sized window.
+            engine::ToothShape coarse = t.shape;
+            coarse.subdivisions = 4;
+            t.mesh->lowDetail = engine::Primitives::Tooth(coarse);
+            t.mesh->lowDetailBelowPixels = 160.0f;
             layout.teeth.push_back(std::move(t));
             s += width + kGap;
         }

@@ -75,6 +75,13 @@ public:
     void MarkChanged() { ++version; }
     std::uint64_t version = 1;
 
+    // A coarser build of the same shape, drawn in this one's place while an object shows it less than
+    // `lowDetailBelowPixels` across (its box's largest size on screen): at that size the two look the
+    // same, and the coarse one costs fewer triangles. Only drawing uses it; colliders and whatever
+    // samples this mesh keep to this one.
+    std::shared_ptr<Mesh> lowDetail;
+    float lowDetailBelowPixels = 0.0f;
+
 private:
     mutable Bounds _bounds;
     mutable std::uint64_t _boundsVersion = 0;

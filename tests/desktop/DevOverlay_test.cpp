@@ -64,4 +64,15 @@ TEST(DevOverlay, ShowsTheMeanOfTheLastFramesAndTheStatus) {
     EXPECT_NE(text.find("stage 3, stress 0.40"), std::string::npos) << text;
 }
 
+TEST(DevOverlay, CountsTheFramesThatOverranTheirBudget) {
+    DevOverlay overlay;
+    const double budget = 1000.0 / 60.0;
+    // On time, a little over (within a tenth), a refresh late, and one not paced at all.
+    for (const double frame : {16.0, 18.0, 18.5, 34.0}) overlay.AddFrame({1.0, 1.0, 0.0, frame, budget});
+    overlay.AddFrame({1.0, 1.0, 0.0, 50.0, 0.0});
+    EXPECT_EQ(overlay.tally().frames, 5);
+    EXPECT_EQ(overlay.tally().late, 2);
+    EXPECT_NE(overlay.Text().find("2 late"), std::string::npos) << overlay.Text();
+}
+
 }  // namespace

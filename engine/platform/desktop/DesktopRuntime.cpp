@@ -80,6 +80,7 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::Open(const DesktopSettings& sett
     if (!rt->_window) return nullptr;
     rt->_scene = GlSceneRenderer::Create(error);
     if (!rt->_scene) return nullptr;
+    if (rt->_window->softwareGl()) rt->_scene->SetHandOverTriangles(GlSceneRenderer::kSoftwareHandOverTriangles);
     rt->_painter = UiPainter::Create(settings.fontPath.empty() ? DENTIST_FONT_PATH : settings.fontPath, error);
     if (!rt->_painter) return nullptr;
     if (settings.sound) {
@@ -146,6 +147,8 @@ double DesktopRuntime::BeginFrame() {
     const double seconds = first ? 1.0 / 60.0 : now - _frameStart;
     if (!first) {
         _last.frame = seconds * 1000.0;
+        const int fps = pacedFrameRate();
+        _last.budget = fps > 0 ? 1000.0 / fps : 0.0;
         _dev.AddFrame(_last);
     }
     for (Overlay* overlay : _overlays) overlay->Update(seconds);
@@ -197,10 +200,14 @@ bool DesktopRuntime::EndFrame(const std::string& screenshotPath, std::string& er
     return ok;
 }
 
-void DesktopRuntime::Pace() {
-    if (!_pace) return;
+int DesktopRuntime::pacedFrameRate() const {
+    if (!_pace) return 0;
     const Application* app = _engine ? _engine->service<Application>() : nullptr;
-    const int target = app && app->targetFrameRate() > 0 ? app->targetFrameRate() : _fallbackFps;
+    return std::max(app && app->targetFrameRate() > 0 ? app->targetFrameRate() : _fallbackFps, 0);
+}
+
+void DesktopRuntime::Pace() {
+    const int target = pacedFrameRate();
     if (target <= 0) return;
     // With vsync the swap has waited already; the slack keeps this wait from ever making a frame miss
     // its refresh, while still holding back a display that swaps without waiting (a virtual one).

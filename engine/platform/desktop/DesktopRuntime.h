@@ -82,6 +82,8 @@ private:
     void RenderFrame(Engine& engine);
     void PresentPending();
     void Pace();
+    // Frames a second the frames are paced to; 0 when they are not.
+    int pacedFrameRate() const;
 
     std::unique_ptr<SdlWindow> _window;  // first: the GL objects below go before its context
     std::unique_ptr<SdlMixerAudioBackend> _audio;

@@ -79,7 +79,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     std::unique_ptr<SdlWindow> window(new SdlWindow(std::move(impl)));
     window->_vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!window->_vsync) SDL_GL_SetSwapInterval(0);
-    window->_description = "OpenGL " + GlString(GL_VERSION) + " on " + GlString(GL_RENDERER) + " (" + driver + ")";
+    const std::string renderer = GlString(GL_RENDERER);
+    window->_description = "OpenGL " + GlString(GL_VERSION) + " on " + renderer + " (" + driver + ")";
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (renderer.find(software) != std::string::npos) window->_softwareGl = true;
     return window;
 }
 

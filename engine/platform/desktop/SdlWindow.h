@@ -36,6 +36,8 @@ public:
     bool vsync() const { return _vsync; }
     // "OpenGL <version> on <renderer>", for the log.
     const std::string& description() const { return _description; }
+    // GL draws on the CPU (Mesa's llvmpipe or softpipe, or another software rasterizer).
+    bool softwareGl() const { return _softwareGl; }
 
     // Shows the frame drawn since the last call.
     void Present();
@@ -50,6 +52,7 @@ private:
 
     std::unique_ptr<Impl> _impl;
     bool _vsync = false;
+    bool _softwareGl = false;
     std::string _description;
 };
 

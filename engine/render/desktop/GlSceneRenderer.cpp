@@ -129,7 +129,40 @@ GlSceneRenderer::Instance InstanceFor(const glm::mat4& model, const Material* ma
     return out;
 }
 
+float LargestScale(const glm::mat4& m) {
+    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+}
+
+float AspectOf(glm::ivec2 target) {
+    return target.y > 0 ? static_cast<float>(target.x) / static_cast<float>(target.y) : 1.0f;
+}
+
+// What to draw for `mesh` on `t`: its coarse build while that shows small enough.
+const MeshPtr& DetailFor(const MeshPtr& mesh, const Transform& t, const GlSceneRenderer::ScreenSizer& sizer) {
+    if (!mesh || !mesh->lowDetail) return mesh;
+    const Bounds& b = mesh->bounds();
+    const glm::vec3 e = b.extents();
+    const float across = sizer.PixelsAcross(t.localToWorldMatrix(), b.center(), std::max({e.x, e.y, e.z}));
+    return across < mesh->lowDetailBelowPixels ? mesh->lowDetail : mesh;
+}
+
 }  // namespace
+
+GlSceneRenderer::ScreenSizer::ScreenSizer(const Camera& camera, glm::ivec2 target)
+    : eye(camera.transform().position()),
+      forward(camera.transform().forward()),
+      pixelsPerUnit(camera.projectionMatrix(AspectOf(target))[1][1] * 0.5f * static_cast<float>(target.y)) {}
+
+float GlSceneRenderer::ScreenSizer::PixelsAcross(const glm::vec3& centre, float radius) const {
+    const float depth = glm::dot(centre - eye, forward);
+    if (!(depth > 1e-3f)) return std::numeric_limits<float>::infinity();
+    return 2.0f * radius * pixelsPerUnit / depth;
+}
+
+float GlSceneRenderer::ScreenSizer::PixelsAcross(const glm::mat4& model, const glm::vec3& centre,
+                                                 float halfSize) const {
+    return PixelsAcross(glm::vec3(model * glm::vec4(centre, 1.0f)), halfSize * LargestScale(model));
+}
 
 GlSceneRenderer::GlSceneRenderer()
     : _program(std::make_unique<gl::GlProgram>()),
@@ -151,7 +184,7 @@ std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(std::string& error) {
     return r;
 }
 
-void GlSceneRenderer::Collect(const RenderList& list) {
+void GlSceneRenderer::Collect(const RenderList& list, const ScreenSizer& sizer) {
     _opaque.clear();
     _transparent.clear();
     auto add = [this](const gl::GpuMesh* mesh, std::size_t sub, const Renderer& r, const Material* material,
@@ -172,7 +205,7 @@ void GlSceneRenderer::Collect(const RenderList& list) {
     for (const auto* queue : {&list.opaque, &list.transparent}) {
         for (const Renderer* r : *queue) {
             if (const auto* mr = dynamic_cast<const MeshRenderer*>(r)) {
-                const gl::GpuMesh* gpu = _meshes->Shared(mr->mesh);
+                const gl::GpuMesh* gpu = _meshes->Shared(DetailFor(mr->mesh, r->transform(), sizer));
                 if (!gpu) continue;
                 for (std::size_t i = 0; i < gpu->subMeshes.size(); ++i)
                     add(gpu, i, *r, materialAt(*r, i), colors::white);
@@ -194,6 +227,7 @@ void GlSceneRenderer::Collect(const RenderList& list) {
 void GlSceneRenderer::Render(const Engine& engine) {
     const RenderList list = RenderList::Gather(engine);
     _counts = {};
+    _handedOver = 0;
     _counts.cameras = static_cast<int>(list.cameras.size());
     glViewport(0, 0, _target.x, _target.y);
     glDepthMask(GL_TRUE);
@@ -203,7 +237,7 @@ void GlSceneRenderer::Render(const Engine& engine) {
         _meshes->EndFrame();
         return;
     }
-    Collect(list);
+    Collect(list, ScreenSizer(*list.cameras.front(), _target));
     for (const Camera* camera : list.cameras) DrawCamera(*camera, list);
     glBindVertexArray(0);
     _meshes->EndFrame();
@@ -250,7 +284,7 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
         case CameraClearFlags::Nothing:
             break;
     }
-    const float aspect = _target.y > 0 ? static_cast<float>(_target.x) / static_cast<float>(_target.y) : 1.0f;
+    const float aspect = AspectOf(_target);
     const glm::mat4 view = camera.worldToCameraMatrix();
     const glm::mat4 viewProjection = camera.projectionMatrix(aspect) * view;
     const glm::vec3 eye = camera.transform().position();
@@ -274,9 +308,8 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const DrawItem& item : _opaque) order.push_back(&item);
-    const View near{eye, camera.transform().forward()};
-    _disc = {true, eye, near.forward, right, up,
-             camera.projectionMatrix(aspect)[1][1] * 0.5f * static_cast<float>(_target.y)};
+    const ScreenSizer near(camera, _target);
+    _disc = {true, near, right, up};
     DrawItems(order, &near);
     _disc.on = false;
 
@@ -305,16 +338,14 @@ bool GlSceneRenderer::AddAsDisc(const DrawItem& item) {
     if (!_disc.on || item.mesh->subMeshes.size() != 1) return false;
     const glm::mat4& m = item.instance.model;
     const glm::vec3 centre(m * glm::vec4(item.mesh->boundsCentre, 1.0f));
-    const float scale =
-        std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
-    const float radius = item.mesh->boundsRadius * scale;
-    const float depth = glm::dot(centre - _disc.eye, _disc.forward);
-    if (!(depth > 1e-3f) || 2.0f * radius * _disc.pixelsPerUnit >= kDiscBelowPixels * depth) return false;
-    _batch->AddDisc(centre, radius, _disc.right, _disc.up, -_disc.forward, item.instance.color, item.instance.emission);
+    const float radius = item.mesh->boundsRadius * LargestScale(m);
+    if (!(_disc.sizer.PixelsAcross(centre, radius) < kDiscBelowPixels)) return false;
+    _batch->AddDisc(centre, radius, _disc.right, _disc.up, -_disc.sizer.forward, item.instance.color,
+                    item.instance.emission);
     return true;
 }
 
-void GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items, const View* frontToBack) {
+void GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items, const ScreenSizer* frontToBack) {
     if (items.empty()) return;
     // Runs of neighbours drawn in one call: small meshes of any kind, or copies of one mesh's submesh.
     struct Run {
@@ -351,6 +382,11 @@ void GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items, const
     if (!_upload.empty()) _instances->Upload(_upload.data(), _upload.size() * sizeof(Instance));
 
     for (const Run& run : runs) {
+        if (_handOverTriangles > 0 && _counts.triangles - _handedOver >= _handOverTriangles) {
+            glFlush();
+            _handedOver = _counts.triangles;
+            ++_counts.handOvers;
+        }
         const DrawItem& head = *items[run.first];
         ++_counts.drawCalls;
         _counts.instances += static_cast<int>(run.end - run.first);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <memory>
@@ -38,6 +39,10 @@ public:
     // An opaque small mesh (one material) less than this many pixels across is drawn as a lit disc: its
     // shape does not show at that size, and a software GL pays for every triangle.
     static constexpr float kDiscBelowPixels = 24.0f;
+    // A software GL turns what it was handed into pixels on its own threads, and starts only at a
+    // flush: handing over the frame in parts of about this many triangles lets those threads draw one
+    // part while this thread sends the next, rather than all of them waiting for the last draw call.
+    static constexpr int kSoftwareHandOverTriangles = 8000;
 
     struct FrameCounts {
         int cameras = 0;
@@ -45,6 +50,7 @@ public:
         int instances = 0;
         int triangles = 0;  // handed to GL, before culling
         int particles = 0;
+        int handOvers = 0;  // flushes before the frame's end (see SetHandOverTriangles)
     };
 
     // Null, with the reason in `error`, when the shaders do not build.
@@ -53,6 +59,10 @@ public:
 
     // The size of the surface drawn into, in pixels; set before each frame.
     void SetTargetSize(glm::ivec2 size) { _target = size; }
+    // Flushes GL between draw calls once at least `triangles` were drawn since the last flush; 0, the
+    // default, flushes only where the frame ends (see kSoftwareHandOverTriangles).
+    void SetHandOverTriangles(int triangles) { _handOverTriangles = std::max(triangles, 0); }
+    int handOverTriangles() const { return _handOverTriangles; }
     void Render(const Engine& engine) override;
     const FrameCounts& lastFrame() const { return _counts; }
 
@@ -68,17 +78,26 @@ public:
         glm::vec3 position{0.0f};  // for the far-to-near order of transparent items
         Instance instance;
     };
+    // How large things show through one camera.
+    struct ScreenSizer {
+        glm::vec3 eye{0.0f}, forward{0.0f, 0.0f, 1.0f};
+        float pixelsPerUnit = 0.0f;  // for something one unit in front of the camera
+        ScreenSizer() = default;
+        ScreenSizer(const Camera& camera, glm::ivec2 target);
+        // Pixels across a ball of `radius` about `centre` (world space); infinite when not in front.
+        float PixelsAcross(const glm::vec3& centre, float radius) const;
+        // The same for an object placed by `model`, with `centre` and `halfSize` (the largest half size
+        // of its box) in its own space; the model's largest scale applies to the size.
+        float PixelsAcross(const glm::mat4& model, const glm::vec3& centre, float halfSize) const;
+    };
 
 private:
     GlSceneRenderer();
-    void Collect(const RenderList& list);
+    // `sizer` (the first camera's) picks the level of detail of meshes that have one.
+    void Collect(const RenderList& list, const ScreenSizer& sizer);
     void DrawCamera(const Camera& camera, const RenderList& list);
-    struct View {
-        glm::vec3 eye;
-        glm::vec3 forward;
-    };
-    // In the order given, or with `frontToBack` the groups nearest that view first (opaque items).
-    void DrawItems(const std::vector<const DrawItem*>& items, const View* frontToBack);
+    // In the order given, or with `frontToBack` the groups nearest that camera first (opaque items).
+    void DrawItems(const std::vector<const DrawItem*>& items, const ScreenSizer* frontToBack);
     void SetLights(const Camera& camera, const RenderList& list);
     // Adds `item` to the batch as a disc when the camera drawing sees it that small.
     bool AddAsDisc(const DrawItem& item);
@@ -99,11 +118,13 @@ private:
     std::vector<DrawItem> _transparent;
     std::vector<Instance> _upload;  // reused from frame to frame
     FrameCounts _counts;
+    int _handOverTriangles = 0;
+    int _handedOver = 0;  // of this frame's triangles, those flushed
     // The camera drawing its opaque items, for the discs.
     struct DiscView {
         bool on = false;
-        glm::vec3 eye{0.0f}, forward{0.0f, 0.0f, 1.0f}, right{1.0f, 0.0f, 0.0f}, up{0.0f, 1.0f, 0.0f};
-        float pixelsPerUnit = 0.0f;  // across the screen, for something one unit in front of the camera
+        ScreenSizer sizer;
+        glm::vec3 right{1.0f, 0.0f, 0.0f}, up{0.0f, 1.0f, 0.0f};
     };
     DiscView _disc;
 };

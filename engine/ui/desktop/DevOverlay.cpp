@@ -22,6 +22,8 @@ void DevOverlay::AddFrame(const FrameTimes& times) {
     _history[static_cast<std::size_t>(_next)] = times;
     _next = (_next + 1) % kAveragedFrames;
     _count = std::min(_count + 1, kAveragedFrames);
+    ++_tally.frames;
+    if (times.budget > 0.0 && times.frame > times.budget * 1.1) ++_tally.late;
 }
 
 FrameTimes DevOverlay::average() const {
@@ -41,8 +43,9 @@ FrameTimes DevOverlay::average() const {
 std::string DevOverlay::Text() const {
     const FrameTimes t = average();
     char line[160];
-    std::snprintf(line, sizeof line, "CPU %.2f ms: game %.2f + render %.2f\nswap %.2f ms, %.0f fps", t.game + t.render,
-                  t.game, t.render, t.present, t.frame > 0.0 ? 1000.0 / t.frame : 0.0);
+    std::snprintf(line, sizeof line, "CPU %.2f ms: game %.2f + render %.2f\nswap %.2f ms, %.0f fps, %lld late",
+                  t.game + t.render, t.game, t.render, t.present, t.frame > 0.0 ? 1000.0 / t.frame : 0.0,
+                  _tally.late);
     std::string text = line;
     if (_status) {
         const std::string status = _status();

@@ -15,6 +15,14 @@ struct FrameTimes {
     double render = 0.0;   // handing the scene, the screens and the overlays to GL
     double present = 0.0;  // showing the previous frame (waiting for its pixels, and with vsync for the display)
     double frame = 0.0;    // from the start of one frame to the start of the next
+    double budget = 0.0;   // what a frame may take at the paced frame rate; 0 when frames are not paced
+};
+
+// Frames since the overlay was made, and those that overran their budget by more than a tenth (a
+// display refreshing at that rate shows such a frame a refresh late).
+struct FrameTally {
+    long long frames = 0;
+    long long late = 0;
 };
 
 // The developer overlay: a small panel with the frame times (averaged over the last frames) and
@@ -39,6 +47,7 @@ public:
     void AddFrame(const FrameTimes& times);
     // The mean over the last kAveragedFrames frames.
     FrameTimes average() const;
+    const FrameTally& tally() const { return _tally; }
     // The panel's lines as drawn.
     std::string Text() const;
 
@@ -50,6 +59,7 @@ private:
     std::array<FrameTimes, kAveragedFrames> _history{};
     int _count = 0;
     int _next = 0;
+    FrameTally _tally;
     bool _visible = false;
     StatusProvider _status;
     AutoplayStarter _autoplay;

@@ -247,4 +247,42 @@ TEST_F(RenderChecks, ThousandsOfPiecesTakeAFewDrawCalls) {
     EXPECT_EQ(counts.drawCalls, 2);
 }
 
+TEST_F(RenderChecks, MeshesWithACoarseBuildDrawItWhileTheyShowSmall) {
+    engine::Engine view;
+    engine::Scene& scene = view.persistentScene();
+    auto& camera = scene.CreateObject("Camera").AddComponent<engine::Camera>();
+    const engine::MeshPtr ball = engine::Primitives::Sphere(0.5f, 32, 24);
+    ball->lowDetail = engine::Primitives::Sphere(0.5f, 10, 6);
+    ball->lowDetailBelowPixels = 200.0f;  // 166 px across at 5 units in front of this camera
+    const auto blue = engine::Material::Create("Blue", engine::Color(0.1f, 0.2f, 0.9f, 1.0f));
+    const glm::vec3 farAway{0.0f, -0.6f, 10.0f};
+    for (const glm::vec3& at : {farAway, glm::vec3(0.0f, 1.0f, 2.5f)}) {
+        engine::GameObject& go = scene.CreateObject("Ball");
+        go.transform().SetPosition(at);
+        go.AddComponent<engine::MeshRenderer>(ball, blue);
+    }
+    view.Frame(1.0 / 60.0);
+    runtime->sceneRenderer().Render(view);
+    EXPECT_EQ(runtime->sceneRenderer().lastFrame().triangles,
+              static_cast<int>(ball->triangleCount() + ball->lowDetail->triangleCount()))
+        << "the far ball coarse, the near one in full";
+    const glm::vec3 far = At(runtime->ReadPixels(), glm::vec2(camera.WorldToScreenPoint(farAway, glm::vec2(kWindow))));
+    EXPECT_GT(far.b, 2.0f * far.r) << "the coarse build shows in the mesh's material";
+}
+
+TEST_F(RenderChecks, HandingTheFrameOverInPartsDrawsTheSamePicture) {
+    engine::GlSceneRenderer& renderer = runtime->sceneRenderer();
+    const int before = renderer.handOverTriangles();
+    renderer.SetHandOverTriangles(0);
+    renderer.Render(*game);
+    const PixelImage whole = runtime->ReadPixels();
+    EXPECT_EQ(renderer.lastFrame().handOvers, 0);
+    renderer.SetHandOverTriangles(1);
+    renderer.Render(*game);
+    const PixelImage parts = runtime->ReadPixels();
+    renderer.SetHandOverTriangles(before);
+    EXPECT_GE(renderer.lastFrame().handOvers, 2) << "between the draw calls";
+    EXPECT_TRUE(whole.pixels == parts.pixels);
+}
+
 }  // namespace
