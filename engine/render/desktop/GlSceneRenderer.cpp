@@ -334,6 +334,16 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
     glDepthMask(GL_TRUE);
 }
 
+bool GlSceneRenderer::HandOverDue() const {
+    return _handOverTriangles > 0 && _counts.triangles - _handedOver >= _handOverTriangles;
+}
+
+void GlSceneRenderer::HandOver() {
+    glFlush();
+    _handedOver = _counts.triangles;
+    ++_counts.handOvers;
+}
+
 bool GlSceneRenderer::AddAsDisc(const DrawItem& item) {
     if (!_disc.on || item.mesh->subMeshes.size() != 1) return false;
     const glm::mat4& m = item.instance.model;
@@ -382,11 +392,7 @@ void GlSceneRenderer::DrawItems(const std::vector<const DrawItem*>& items, const
     if (!_upload.empty()) _instances->Upload(_upload.data(), _upload.size() * sizeof(Instance));
 
     for (const Run& run : runs) {
-        if (_handOverTriangles > 0 && _counts.triangles - _handedOver >= _handOverTriangles) {
-            glFlush();
-            _handedOver = _counts.triangles;
-            ++_counts.handOvers;
-        }
+        if (HandOverDue()) HandOver();
         const DrawItem& head = *items[run.first];
         ++_counts.drawCalls;
         _counts.instances += static_cast<int>(run.end - run.first);

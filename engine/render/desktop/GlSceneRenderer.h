@@ -99,6 +99,9 @@ private:
     // In the order given, or with `frontToBack` the groups nearest that camera first (opaque items).
     void DrawItems(const std::vector<const DrawItem*>& items, const ScreenSizer* frontToBack);
     void SetLights(const Camera& camera, const RenderList& list);
+    // Enough triangles since the last flush to flush again (see SetHandOverTriangles).
+    bool HandOverDue() const;
+    void HandOver();
     // Adds `item` to the batch as a disc when the camera drawing sees it that small.
     bool AddAsDisc(const DrawItem& item);
 
