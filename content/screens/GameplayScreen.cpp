@@ -22,9 +22,9 @@ namespace {
 
 void BuildGoldCounter(ScreenBuilder& b, engine::GameObject& parent) {
     engine::GameObject& counter =
-        b.Image("GoldCounter", parent, anchors::topRight, {-170, -110}, {280, 100}, palette::track).gameObject();
-    b.Image("Coin", counter, anchors::left, {50, 0}, {70, 70}, palette::gold, "coin");
-    b.Label("GoldAmountLabel", counter, anchors::center, {35, 0}, {190, 90}, "0", 56, palette::lightText)
+        b.Image("GoldCounter", parent, anchors::topRight, {-150, -110}, {240, 100}, palette::track).gameObject();
+    b.Image("Coin", counter, anchors::left, {45, 0}, {64, 64}, palette::gold, "coin");
+    b.Label("GoldAmountLabel", counter, anchors::center, {35, 0}, {160, 90}, "0", 56, palette::lightText)
         .gameObject()
         .AddComponent<GoldAmountLabel>();
 }
@@ -52,12 +52,13 @@ Window& BuildGameplayScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     engine::GameObject& root = b.WindowRoot("GameplayWindow", canvas);
     root.AddComponent<GameplayWindow>();
     engine::GameObject& restart =
-        b.Button("RestartButton", root, anchors::topLeft, {120, -110}, {200, 100}, "Restart", palette::secondary, 44)
+        b.Button("RestartButton", root, anchors::topLeft, {105, -110}, {170, 100}, "Restart", palette::secondary, 38)
             .gameObject();
     restart.AddComponent<RestartButton>();
     ScreenBuilder::SetClickSound(restart, ClickSound::Negative);
     BuildGoldCounter(b, root);
-    BuildStageProgressStrip(b, root, anchors::top, {0, -110});
+    // The top row: restart on the left, gold on the right, the stage's strip across the room between.
+    BuildStageProgressStrip(b, root, -110, 200, 280);
     BuildTaskRow(b, root, anchors::top, {0, -270});
     BuildStressPanel(b, root);
     return *root.GetComponent<Window>();

@@ -30,6 +30,14 @@ engine::GameObject& ScreenBuilder::Stretch(const std::string& name, engine::Game
     return go;
 }
 
+void ScreenBuilder::SpanWidth(engine::GameObject& element, float left, float right) {
+    auto& rect = *element.GetComponent<engine::RectTransform>();
+    const glm::vec2 low = rect.offsetMin(), high = rect.offsetMax();
+    rect.SetAnchors({0.0f, rect.anchorMin().y}, {1.0f, rect.anchorMax().y});
+    rect.SetOffsetMin({left, low.y});
+    rect.SetOffsetMax({-right, high.y});
+}
+
 engine::GameObject& ScreenBuilder::Element(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
                                            glm::vec2 position, glm::vec2 size) {
     engine::GameObject& go = _scene.CreateObject(name, &parent.transform());

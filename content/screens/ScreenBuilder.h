@@ -78,6 +78,9 @@ public:
     // A dim full-screen plate that keeps the pointer off whatever lies behind an open popup.
     engine::Image& Backdrop(engine::GameObject& window);
 
+    // Makes an element as wide as its parent less `left` and `right` (canvas units), keeping its height
+    // and where it sits vertically: it then fits between neighbours on any screen width.
+    static void SpanWidth(engine::GameObject& element, float left, float right);
     // Gives a control the click sound: adds its SFXButton, or sets the one it has.
     static void SetClickSound(engine::GameObject& control, ClickSound sound);
 

@@ -9,18 +9,33 @@
 #include "game/ui/StageProgressBar.h"
 
 namespace screens {
+namespace {
 
-void BuildStageProgressStrip(ScreenBuilder& b, engine::GameObject& parent, glm::vec2 anchor, glm::vec2 position) {
-    engine::GameObject& strip = b.Element("StageProgress", parent, anchor, position, {600, 90});
-    b.Label("StripStageLabel", strip, anchors::left, {100, 0}, {200, 80}, "Level 1", 44, palette::lightText)
+// The bar's insets in the strip: past the label on the left, short of the badge on the right.
+constexpr float kBarLeft = 180.0f;
+constexpr float kBarRight = 100.0f;
+
+}  // namespace
+
+void BuildStageProgressStrip(ScreenBuilder& b, engine::GameObject& parent, float y, float left, float right) {
+    // On a backing, so that the white label reads over the client's eyes; it takes no presses.
+    engine::Image& backing = b.Image("StageProgress", parent, anchors::top, {0, y}, {0, 90}, palette::track);
+    backing.SetRaycastTarget(false);
+    engine::GameObject& strip = backing.gameObject();
+    ScreenBuilder::SpanWidth(strip, left, right);
+    b.Label("StripStageLabel", strip, anchors::left, {85, 0}, {170, 80}, "Level 1", 40, palette::lightText)
         .gameObject()
         .AddComponent<CurrentStageLabel>();
-    b.Image("ProgressTrack", strip, anchors::center, {20, 0}, {200, 24}, palette::track);
-    // Grows from its left end: the pivot is there.
-    engine::Image& fill = b.Image("StageProgressBar", strip, anchors::center, {-80, 0}, {200, 24}, palette::success);
-    fill.gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
+    // The bar takes the room the label and the badge leave; the fill grows from its left end (its pivot).
+    engine::GameObject& track = b.Image("ProgressTrack", strip, anchors::center, {0, 0}, {0, 24}, palette::track)
+                                    .gameObject();
+    ScreenBuilder::SpanWidth(track, kBarLeft, kBarRight);
+    engine::Image& fill = b.Image("StageProgressBar", strip, anchors::center, {0, 0}, {0, 24}, palette::success);
+    auto& fillRect = *fill.gameObject().GetComponent<engine::RectTransform>();
+    fillRect.SetPivot({0.0f, 0.5f});
+    ScreenBuilder::SpanWidth(fill.gameObject(), kBarLeft, kBarRight);
     fill.gameObject().AddComponent<StageProgressBar>();
-    engine::GameObject& badge = b.Element("NextStage", strip, anchors::right, {-60, 0}, {80, 80});
+    engine::GameObject& badge = b.Element("NextStage", strip, anchors::right, {-50, 0}, {80, 80});
     b.Image("NextStageLabelBackground", badge, anchors::center, {0, 0}, {80, 80}, palette::success, "badge")
         .gameObject()
         .AddComponent<NextStageLabelBackground>();

@@ -295,6 +295,12 @@ TEST_P(MainScreensLayout, FitsTheScreenAndStillPlays) {
                                  buttons[j]->gameObject().GetComponent<engine::RectTransform>()->screenRect()))
                 << buttons[i]->gameObject().name() << " and " << buttons[j]->gameObject().name();
         }
+    // The gameplay screen's top row, side by side.
+    const std::string row[] = {"RestartButton", "StageProgress", "GoldCounter"};
+    auto rectOf = [&](const std::string& name) { return Object(name).GetComponent<engine::RectTransform>()->screenRect(); };
+    for (std::size_t i = 0; i < std::size(row); ++i)
+        for (std::size_t j = i + 1; j < std::size(row); ++j)
+            EXPECT_FALSE(Overlap(rectOf(row[i]), rectOf(row[j]))) << row[i] << " and " << row[j];
     Tap("StartGameButton");
     EXPECT_TRUE(flow().stageStarted());
 }
