@@ -10,6 +10,7 @@
 #include "engine/platform/desktop/SdlInput.h"
 #include "engine/render/desktop/Gl.h"
 #include "engine/render/desktop/GlSceneRenderer.h"
+#include "engine/render/desktop/GlSceneTarget.h"
 #include "engine/render/desktop/PngWriter.h"
 #include "engine/ui/desktop/ScreenDrawing.h"
 #include "engine/ui/desktop/UiPainter.h"
@@ -69,6 +70,7 @@ DesktopRuntime::~DesktopRuntime() {
     // GL objects go while the context still exists.
     _input.reset();
     _painter.reset();
+    _sceneTarget.reset();
     _scene.reset();
     _audio.reset();
     _window.reset();
@@ -80,7 +82,10 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::Open(const DesktopSettings& sett
     if (!rt->_window) return nullptr;
     rt->_scene = GlSceneRenderer::Create(error);
     if (!rt->_scene) return nullptr;
-    if (rt->_window->softwareGl()) rt->_scene->SetHandOverTriangles(GlSceneRenderer::kSoftwareHandOverTriangles);
+    if (rt->_window->softwareGl()) {
+        rt->_scene->SetHandOverTriangles(GlSceneRenderer::kSoftwareHandOverTriangles);
+        rt->_sceneTarget = std::make_unique<gl::GlSceneTarget>();
+    }
     rt->_painter = UiPainter::Create(settings.fontPath.empty() ? DENTIST_FONT_PATH : settings.fontPath, error);
     if (!rt->_painter) return nullptr;
     if (settings.sound) {
@@ -130,8 +135,13 @@ void DesktopRuntime::RenderFrame(Engine& engine) {
     const double start = SdlWindow::Now();
     _drewThisFrame = true;
     if (_drawable.x > 0 && _drawable.y > 0) {
-        _scene->SetTargetSize(_drawable);
+        // On a software GL a large window draws its 3D scene at fewer pixels and stretches it; the
+        // screens still draw at the window's own size.
+        const glm::ivec2 scene = _sceneTarget ? gl::GlSceneTarget::SizeFor(_drawable, kSoftwareScenePixels) : _drawable;
+        const bool offscreen = scene != _drawable && _sceneTarget->Bind(scene);
+        _scene->SetTargetSize(offscreen ? scene : _drawable);
         _scene->Render(engine);
+        if (offscreen) _sceneTarget->StretchOnto(_drawable);
         _painter->Begin(_drawable);
         const int drawn = DrawScreens(engine, *_painter);
         if (drawn == 0 && _scene->lastFrame().cameras == 0)

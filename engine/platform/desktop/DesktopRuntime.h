@@ -18,6 +18,9 @@ class Screen;
 class SdlMixerAudioBackend;
 class UiPainter;
 struct PixelImage;
+namespace gl {
+class GlSceneTarget;
+}
 
 struct DesktopSettings {
     WindowSettings window;
@@ -42,6 +45,11 @@ struct DesktopSettings {
 // behind the game. The runtime must outlive the engine it is installed in.
 class DesktopRuntime {
 public:
+    // With a software GL the 3D scene is drawn at no more pixels than this (the default window's),
+    // since turning triangles into pixels on the CPU costs with every pixel; a larger window gets it
+    // stretched, under screens drawn at its own size.
+    static constexpr long long kSoftwareScenePixels = 540LL * 960LL;
+
     // Null, with one line in `error`, when there is no display or no OpenGL 3.3; the game then runs
     // headless. No sound device is not an error: the game runs silent (logged once).
     static std::unique_ptr<DesktopRuntime> Open(const DesktopSettings& settings, std::string& error);
@@ -88,6 +96,7 @@ private:
     std::unique_ptr<SdlWindow> _window;  // first: the GL objects below go before its context
     std::unique_ptr<SdlMixerAudioBackend> _audio;
     std::unique_ptr<GlSceneRenderer> _scene;
+    std::unique_ptr<gl::GlSceneTarget> _sceneTarget;  // software GL only
     std::unique_ptr<UiPainter> _painter;
     std::unique_ptr<WindowInput> _input;
     InputBackend* _script = nullptr;

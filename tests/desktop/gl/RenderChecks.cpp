@@ -16,6 +16,7 @@
 #include "engine/render/TubeRenderer.h"
 #include "engine/render/desktop/GlMeshBatch.h"
 #include "engine/render/desktop/GlSceneRenderer.h"
+#include "engine/render/desktop/GlSceneTarget.h"
 #include "engine/render/desktop/PngWriter.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
@@ -283,6 +284,21 @@ TEST_F(RenderChecks, HandingTheFrameOverInPartsDrawsTheSamePicture) {
     renderer.SetHandOverTriangles(before);
     EXPECT_GE(renderer.lastFrame().handOvers, 2) << "between the draw calls";
     EXPECT_TRUE(whole.pixels == parts.pixels);
+}
+
+TEST_F(RenderChecks, ASceneDrawnAtHalfSizeAndStretchedShowsTheSame) {
+    engine::GlSceneRenderer& renderer = runtime->sceneRenderer();
+    engine::gl::GlSceneTarget target;
+    ASSERT_TRUE(target.Bind(kWindow / 2));
+    renderer.SetTargetSize(kWindow / 2);
+    renderer.Render(*game);
+    target.StretchOnto(kWindow);
+    renderer.SetTargetSize(kWindow);
+    const PixelImage stretched = runtime->ReadPixels();
+    ASSERT_EQ(stretched.width, kWindow.x);
+    for (const glm::vec3& at : {demo.sphere, demo.box, demo.tubeMiddle})
+        ExpectNear(At(stretched, ScreenOf(at)), At(picture, ScreenOf(at)), 0.05f, "a shape's middle");
+    ExpectNear(At(stretched, {5.0f, 400.0f}), Background(), 0.02f, "the background");
 }
 
 }  // namespace
