@@ -2,7 +2,8 @@
 # The window build's smoke test: starts the game once per moment, lets it run that many frames, writes
 # a screenshot of the last one, then fails when a picture is blank or two pictures are alike.
 # Usage: smoke.sh DENTIST PNG_CHECK OUT_DIR MOMENT...   with MOMENT = name:frames[:how], where `how` is an
-# input script to replay, or options for the game when it starts with "--" (e.g. --autoplay).
+# input script to replay, options for the game when it starts with "--" (e.g. --autoplay), or "@other"
+# to start from the store an earlier moment `other` left (a returning player).
 set -euo pipefail
 dentist=$1 check=$2 out=$3
 shift 3
@@ -13,7 +14,9 @@ for moment in "$@"; do
   picture="$out/$name.png"
   rm -f "$picture" "$out/$name.prefs.sqlite3"
   args=(--frames "$frames" --screenshot "$picture" --prefs "$out/$name.prefs.sqlite3")
-  if [[ "${how:-}" == --* ]]; then
+  if [[ "${how:-}" == @* ]]; then
+    cp "$out/${how#@}.prefs.sqlite3" "$out/$name.prefs.sqlite3"
+  elif [[ "${how:-}" == --* ]]; then
     read -r -a extra <<<"$how"
     args+=("${extra[@]}")
   elif [[ -n "${how:-}" ]]; then
