@@ -1,5 +1,6 @@
 #include "content/GameAssets.h"
 
+#include "content/UntreatableIssues.h"
 #include "content/audio/GameSounds.h"
 #include "engine/di/AssetStore.h"
 
@@ -25,7 +26,8 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       plaque(store.Get<DecayConfig>("plaque/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
       templates(materials),
-      sfx(GameSounds::Shared()) {}
+      sfx(GameSounds::Shared()),
+      issuesLeftOut(LeaveOutUntreatableIssues(stages_control, templates)) {}
 
 std::vector<std::string> GameAssets::ReferenceProblems() const {
     std::vector<std::string> lines = templates.problems();

@@ -55,6 +55,10 @@ struct GameAssets {
     // The sound effects, made in code once per process (content/audio/GameSounds).
     const SFXConfig& sfx;
 
+    // Issues the stages ask for that no teeth template can show, left out of the stages when the
+    // assets were loaded so that every stage can end (see UntreatableIssues.h); one line each.
+    std::vector<std::string> issuesLeftOut;
+
     // Names in the assets that lead nowhere (a client's missing face template, a material the
     // templates need but the material list lacks), one line each; empty when all is well.
     std::vector<std::string> ReferenceProblems() const;

@@ -54,6 +54,8 @@ bool GameSession::Start(std::string& error) {
         return false;
     }
 
+    for (const std::string& line : _assets->issuesLeftOut) engine::LogWarning("Stages:: " + line);
+
     const std::string sdkPath = _options.sdkSettings.empty() ? DefaultSdkSettings() : _options.sdkSettings;
     auto settings = NKPSettings::Load(sdkPath, error);
     if (!settings) return false;

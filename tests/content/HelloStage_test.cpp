@@ -19,49 +19,76 @@
 #include "game/debug/AutoPlayer.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "sdk/NKPSdk.h"
+#include "sdk/NKPSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
-TEST(HelloStage, TheBotWinsTheFirstStageAndItsGoldIsKept) {
+namespace {
+
+// The shipped game from start-up, a fresh store and the bot as the pointer, until `stages` stages
+// finished or `seconds` of game time went by.
+std::vector<AutoPlayer::StageResult> PlayShippedGame(engine::PrefsStore& prefs, int stages, double seconds) {
     RemoteConfigHelper::ResetForTests();
     engine::LogCapture quiet;  // the start-up's log lines are checked elsewhere
-
-    // What a run keeps for its whole length: progress, design data, the platform.
-    engine::MemoryPrefs prefs;
     engine::di::AssetStore store{DefaultAssetsDir()};
     GameAssets assets(store);
-    ASSERT_TRUE(store.ok()) << store.Report();
+    EXPECT_TRUE(store.ok()) << store.Report();
     engine::Platform platform;
     platform.ConfigureHeadless(1);
     engine::UiScreen screen{{720.0f, 1280.0f}};  // the screens lay out on the pointer's pixels
+    std::vector<AutoPlayer::StageResult> results;
     {
         engine::Engine engine;
         platform.Install(engine);
         engine.SetService<engine::PrefsStore>(&prefs);
         engine.SetService<engine::UiScreen>(&screen);
-        NKPSdk::Install(engine, NKPSettings{});
+        std::string error;
+        const std::optional<NKPSettings> sdk = NKPSettings::Load(DefaultSdkSettings(), error);
+        EXPECT_TRUE(sdk) << error;  // the shipped stand-in's settings: its adverts close by themselves
+        NKPSdk::Install(engine, sdk.value_or(NKPSettings{}));
 
-        // The bot is the pointer.
         AutoPlayer bot(engine);
         engine.input().SetBackend(&bot);
-        std::optional<AutoPlayer::StageResult> result;
-        bot.onStageResult = [&](const AutoPlayer::StageResult& r) { result = r; };
+        bot.onStageResult = [&](const AutoPlayer::StageResult& r) { results.push_back(r); };
 
         GameScenes::Register(engine, assets);
         engine.LoadScene(GameScenes::kLoading, true);
-        for (int frame = 0; frame < 60 * 60 && !result; ++frame) engine.Frame(1.0 / 60);
-
-        ASSERT_TRUE(result) << "no stage finished within a minute of game time";
-        EXPECT_EQ(result->stage, 0);
-        EXPECT_TRUE(result->success);
-        EXPECT_GT(result->goldEarned, 0);
-        EXPECT_EQ(prefs.GetInt("Stage", 0), 1);  // the next stage to play, saved at once
-        EXPECT_EQ(prefs.GetInt("Gold", 0), result->goldEarned);
+        for (int frame = 0; frame < seconds * 60 && static_cast<int>(results.size()) < stages; ++frame)
+            engine.Frame(1.0 / 60);
         engine.Shutdown();
         NKPSdk::Reset();
     }
     // Every component let go of every event it listened to.
     EXPECT_TRUE(engine::StaticEventBase::EventsWithSubscribers().empty());
+    return results;
+}
+
+}  // namespace
+
+TEST(HelloStage, TheBotWinsTheFirstStageAndItsGoldIsKept) {
+    engine::MemoryPrefs prefs;
+    const auto results = PlayShippedGame(prefs, 1, 60.0);
+    ASSERT_EQ(results.size(), 1u) << "no stage finished within a minute of game time";
+    const AutoPlayer::StageResult& result = results.front();
+    EXPECT_EQ(result.stage, 0);
+    EXPECT_TRUE(result.success);
+    EXPECT_GT(result.goldEarned, 0);
+    EXPECT_EQ(prefs.GetInt("Stage", 0), 1);  // the next stage to play, saved at once
+    EXPECT_EQ(prefs.GetInt("Gold", 0), result.goldEarned);
+}
+
+TEST(HelloStage, EveryShippedStageCanBeWon) {
+    // Including those that ask for treatments the game cannot show yet: they are left out, and a
+    // stage with nothing else gets plaque, so that no player is held at a stage that cannot end.
+    engine::MemoryPrefs prefs;
+    const auto results = PlayShippedGame(prefs, 20, 20 * 120.0);
+    ASSERT_EQ(results.size(), 20u);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        EXPECT_EQ(results[i].stage, static_cast<int>(i));
+        EXPECT_TRUE(results[i].success) << "stage " << i;
+    }
 }
