@@ -82,28 +82,29 @@ void main() {
     // A little more ambient from above than from below keeps shapes round without any light.
     gLight = uAmbient * (0.85 + 0.15 * n.y);
     gHighlight = vec3(0.0);
-    if (uLightCount == 1 && uLightPosition[0].w < 0.5) {
-        // The usual scene, one directional light: no loop, no indexing.
-        Shade(uLightPosition[0].xyz, uLightColor[0].rgb, 1.0, n, v, gloss, shininess);
-    } else {
-        for (int i = 0; i < 4; ++i) {
-            if (i >= uLightCount) break;
-            vec3 l = uLightPosition[i].xyz;
-            float reach = 1.0;
-            if (uLightPosition[i].w > 0.5) {
-                vec3 d = uLightPosition[i].xyz - vWorldPosition;
-                float dist = length(d);
-                l = d / max(dist, 1e-4);
-                float r = clamp(1.0 - dist / max(uLightColor[i].a, 1e-4), 0.0, 1.0);
-                reach = r * r;
-                if (uLightPosition[i].w > 1.5) {
-                    float c = uLightSpot[i].w;
-                    reach *= smoothstep(c, mix(c, 1.0, 0.25), dot(-l, uLightSpot[i].xyz));
-                }
+#ifdef ONE_DIRECTIONAL_LIGHT
+    // The usual scene: no loop, no indexing, no distances. A software GL runs every branch of a
+    // shader for every pixel, so this case is a program of its own rather than a branch.
+    Shade(uLightPosition[0].xyz, uLightColor[0].rgb, 1.0, n, v, gloss, shininess);
+#else
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uLightCount) break;
+        vec3 l = uLightPosition[i].xyz;
+        float reach = 1.0;
+        if (uLightPosition[i].w > 0.5) {
+            vec3 d = uLightPosition[i].xyz - vWorldPosition;
+            float dist = length(d);
+            l = d / max(dist, 1e-4);
+            float r = clamp(1.0 - dist / max(uLightColor[i].a, 1e-4), 0.0, 1.0);
+            reach = r * r;
+            if (uLightPosition[i].w > 1.5) {
+                float c = uLightSpot[i].w;
+                reach *= smoothstep(c, mix(c, 1.0, 0.25), dot(-l, uLightSpot[i].xyz));
             }
-            Shade(l, uLightColor[i].rgb, reach, n, v, gloss, shininess);
         }
+        Shade(l, uLightColor[i].rgb, reach, n, v, gloss, shininess);
     }
+#endif
     float edge = 1.0 - max(dot(n, v), 0.0);
     float rim = edge * edge * edge * 0.15;
     fragColor = vec4(vColor.rgb * (gLight + rim) + gHighlight + vEmission.rgb, vColor.a);
@@ -165,8 +166,7 @@ float GlSceneRenderer::ScreenSizer::PixelsAcross(const glm::mat4& model, const g
 }
 
 GlSceneRenderer::GlSceneRenderer()
-    : _program(std::make_unique<gl::GlProgram>()),
-      _meshes(std::make_unique<gl::GlMeshCache>()),
+    : _meshes(std::make_unique<gl::GlMeshCache>()),
       _instances(std::make_unique<gl::GlStreamBuffer>()),
       _batch(std::make_unique<gl::GlMeshBatch>()) {}
 
@@ -174,13 +174,10 @@ GlSceneRenderer::~GlSceneRenderer() = default;
 
 std::unique_ptr<GlSceneRenderer> GlSceneRenderer::Create(std::string& error) {
     std::unique_ptr<GlSceneRenderer> r(new GlSceneRenderer());
-    if (!r->_program->Build(kVertexShader, kFragmentShader, error)) return nullptr;
+    if (!r->_anyLights.Build("", error) || !r->_oneDirectional.Build("#define ONE_DIRECTIONAL_LIGHT\n", error))
+        return nullptr;
     r->_particles = gl::GlParticles::Create(error);
     if (!r->_particles) return nullptr;
-    const gl::GlProgram& p = *r->_program;
-    r->_u = {p.Uniform("uViewProjection"), p.Uniform("uCameraPosition"), p.Uniform("uAmbient"),
-             p.Uniform("uLightCount"),     p.Uniform("uLightPosition"),  p.Uniform("uLightColor"),
-             p.Uniform("uLightSpot")};
     return r;
 }
 
@@ -243,9 +240,19 @@ void GlSceneRenderer::Render(const Engine& engine) {
     _meshes->EndFrame();
 }
 
-void GlSceneRenderer::SetLights(const Camera& camera, const RenderList& list) {
-    glm::vec4 position[kMaxLights]{}, color[kMaxLights]{}, spot[kMaxLights]{};
-    int count = 0;
+bool GlSceneRenderer::Shading::Build(std::string_view defines, std::string& error) {
+    program = std::make_unique<gl::GlProgram>();
+    if (!program->Build(kVertexShader, std::string(defines) + kFragmentShader, error)) return false;
+    const gl::GlProgram& p = *program;
+    u = {p.Uniform("uViewProjection"), p.Uniform("uCameraPosition"), p.Uniform("uAmbient"),
+         p.Uniform("uLightCount"),     p.Uniform("uLightPosition"),  p.Uniform("uLightColor"),
+         p.Uniform("uLightSpot")};
+    return true;
+}
+
+GlSceneRenderer::LightSet GlSceneRenderer::GatherLights(const Camera& camera, const RenderList& list) {
+    LightSet out;
+    auto& [position, color, spot, count] = out;
     for (const Light* light : list.lights) {
         if (count == kMaxLights) break;
         const Transform& t = light->transform();
@@ -263,11 +270,7 @@ void GlSceneRenderer::SetLights(const Camera& camera, const RenderList& list) {
         color[0] = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
         count = 1;
     }
-    glUniform1i(_u.lightCount, count);
-    glUniform4fv(_u.lightPosition, kMaxLights, glm::value_ptr(position[0]));
-    glUniform4fv(_u.lightColor, kMaxLights, glm::value_ptr(color[0]));
-    glUniform4fv(_u.lightSpot, kMaxLights, glm::value_ptr(spot[0]));
-    glUniform3fv(_u.ambient, 1, glm::value_ptr(glm::vec3(list.ambientLight)));
+    return out;
 }
 
 void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
@@ -296,10 +299,17 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
     // Outward faces wind clockwise on screen in our left-handed frame (see Primitives.h).
     glFrontFace(GL_CW);
 
-    _program->Use();
-    glUniformMatrix4fv(_u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(_u.cameraPosition, 1, glm::value_ptr(eye));
-    SetLights(camera, list);
+    const LightSet lights = GatherLights(camera, list);
+    const Shading& shading = lights.count == 1 && lights.position[0].w < 0.5f ? _oneDirectional : _anyLights;
+    const Uniforms& u = shading.u;
+    shading.program->Use();
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(eye));
+    glUniform1i(u.lightCount, lights.count);
+    glUniform4fv(u.lightPosition, kMaxLights, glm::value_ptr(lights.position[0]));
+    glUniform4fv(u.lightColor, kMaxLights, glm::value_ptr(lights.color[0]));
+    glUniform4fv(u.lightSpot, kMaxLights, glm::value_ptr(lights.spot[0]));
+    glUniform3fv(u.ambient, 1, glm::value_ptr(glm::vec3(list.ambientLight)));
 
     const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
     const glm::vec3 up(view[0][1], view[1][1], view[2][1]);

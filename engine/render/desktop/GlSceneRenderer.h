@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -98,7 +99,14 @@ private:
     void DrawCamera(const Camera& camera, const RenderList& list);
     // In the order given, or with `frontToBack` the groups nearest that camera first (opaque items).
     void DrawItems(const std::vector<const DrawItem*>& items, const ScreenSizer* frontToBack);
-    void SetLights(const Camera& camera, const RenderList& list);
+    // The lights as the shaders take them (at most kMaxLights).
+    struct LightSet {
+        glm::vec4 position[kMaxLights]{};  // xyz: position, or the direction toward a directional light; w: kind
+        glm::vec4 color[kMaxLights]{};     // rgb: colour times intensity; a: range
+        glm::vec4 spot[kMaxLights]{};      // xyz: the spot's direction; w: cosine of half its angle
+        int count = 0;
+    };
+    static LightSet GatherLights(const Camera& camera, const RenderList& list);
     // Enough triangles since the last flush to flush again (see SetHandOverTriangles).
     bool HandOverDue() const;
     void HandOver();
@@ -110,8 +118,14 @@ private:
             lightColor = -1, lightSpot = -1;
     };
 
-    std::unique_ptr<gl::GlProgram> _program;
-    Uniforms _u;
+    // One program for any lights, one for the usual single directional light.
+    struct Shading {
+        std::unique_ptr<gl::GlProgram> program;
+        Uniforms u;
+        bool Build(std::string_view defines, std::string& error);
+    };
+    Shading _anyLights;
+    Shading _oneDirectional;
     std::unique_ptr<gl::GlMeshCache> _meshes;
     std::unique_ptr<gl::GlParticles> _particles;
     std::unique_ptr<gl::GlStreamBuffer> _instances;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <glm/common.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 
 #include "DemoScene.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/desktop/DesktopRuntime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/TubeRenderer.h"
@@ -299,6 +301,43 @@ TEST_F(RenderChecks, ASceneDrawnAtHalfSizeAndStretchedShowsTheSame) {
     for (const glm::vec3& at : {demo.sphere, demo.box, demo.tubeMiddle})
         ExpectNear(At(stretched, ScreenOf(at)), At(picture, ScreenOf(at)), 0.05f, "a shape's middle");
     ExpectNear(At(stretched, {5.0f, 400.0f}), Background(), 0.02f, "the background");
+}
+
+TEST_F(RenderChecks, PointAndSpotLightsLightTheSideTheyFace) {
+    // Any light but a single directional one takes the general shading program.
+    struct Case {
+        const char* what;
+        engine::LightType type;
+        glm::vec3 at;         // the light, beside a ball in front of the camera
+        glm::vec3 aim;        // where a spot points
+        float brighterSide;   // -1: the left of the ball, +1: its right
+    };
+    for (const Case& c : {Case{"a point light on the left", engine::LightType::Point, {-2.5f, 0.0f, 3.0f}, {}, -1.0f},
+                          Case{"a spot from the right", engine::LightType::Spot, {2.5f, 0.0f, 3.0f}, {-1, 0, 0.2f}, 1.0f}}) {
+        engine::Engine view;
+        engine::Scene& scene = view.persistentScene();
+        auto& camera = scene.CreateObject("Camera").AddComponent<engine::Camera>();
+        engine::GameObject& ball = scene.CreateObject("Ball");
+        ball.transform().SetPosition({0.0f, 0.0f, 4.0f});
+        ball.AddComponent<engine::MeshRenderer>(engine::Primitives::Sphere(1.0f, 32, 24),
+                                                engine::Material::Create("White", engine::colors::white));
+        engine::GameObject& lamp = scene.CreateObject("Lamp");
+        lamp.transform().SetPosition(c.at);
+        if (c.type == engine::LightType::Spot)
+            lamp.transform().SetRotation(glm::quatLookAtLH(glm::normalize(c.aim), glm::vec3(0, 1, 0)));
+        auto& light = lamp.AddComponent<engine::Light>();
+        light.type = c.type;
+        light.spotAngle = 60.0f;
+        light.intensity = 2.0f;
+        view.Frame(1.0 / 60.0);
+        runtime->sceneRenderer().Render(view);
+        const PixelImage shot = runtime->ReadPixels();
+        auto at = [&](float side) {
+            const glm::vec3 p = ball.transform().position() + glm::vec3(0.7f * side, 0.0f, -0.5f);
+            return At(shot, glm::vec2(camera.WorldToScreenPoint(p, glm::vec2(kWindow))));
+        };
+        EXPECT_GT(at(c.brighterSide).r, at(-c.brighterSide).r + 0.15f) << c.what;
+    }
 }
 
 }  // namespace
