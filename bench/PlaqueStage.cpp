@@ -32,6 +32,7 @@
 #include <optional>
 #include <vector>
 
+#include "FullMouth.h"
 #include "content/ContentPaths.h"
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
@@ -128,12 +129,7 @@ public:
             std::fprintf(stderr, "%s\n", store.Report().c_str());
             return false;
         }
-        StageConfig& stage = assets->stages_control.at(0);
-        stage.teethIssues.clear();
-        stage.topPlagueMin = stage.botPlagueMin = teeth / 2;
-        stage.topPlagueMax = stage.botPlagueMax = teeth / 2 + 1;
-        stage.stress = 0.0f;
-        stage.teethDistortion = 0.2f;
+        PlaqueOnEveryTooth(assets->stages_control.at(0), teeth);
 
         platform.ConfigureHeadless(1);
         platform.Install(engine);

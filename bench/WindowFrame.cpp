@@ -1,0 +1,152 @@
+// The window's frame with plaque on every tooth: the shipped game, its first stage rewritten as in the
+// plaque benchmark, in a window of the default size paced to 60 Hz with vsync, the bot playing it (the
+// drill knocking plaque off, fragments flying). Each iteration is one frame, from the start of one to
+// the start of the next, so it includes whatever GL makes the game wait for. Needs a display; on these
+// machines run it under Xvfb with Mesa's software renderer:
+//   tests/desktop/under_xvfb.sh build/default/bench/bench_WindowFrame
+//
+// Counters:
+//   fps                       frames a second over the measured frames
+//   late_frames               frames that took more than a tenth over a 60 Hz refresh (a display shows
+//                             them a refresh late)
+//   cpu_median_ms, cpu_p99_ms the game's and the drawing's own time in a frame (the rest is waiting)
+//   swap_median_ms            waiting for the last frame's pixels and the display
+//   triangles, draw_calls     of the last frame
+//
+// Target: 60 fps (no more than a few late frames in 900) on this machine's software renderer.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FullMouth.h"
+#include "content/ContentPaths.h"
+#include "content/GameAssets.h"
+#include "content/GameScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/di/AssetStore.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/desktop/DesktopRuntime.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "engine/render/desktop/GlSceneRenderer.h"
+#include "game/core/TeethController.h"
+#include "game/debug/AutoPlayer.h"
+#include "sdk/NKPSdk.h"
+#include "sdk/NKPSettings.h"
+
+namespace {
+
+constexpr int kFrames = 900;  // 15 s of play
+constexpr double kRefreshMs = 1000.0 / 60.0;
+
+// The game in a window, the bot as the finger, until the plaque stage is under way.
+class WindowGame {
+public:
+    // False, with the reason in `error`, when there is no window or the stage does not start.
+    bool Start(std::string& error) {
+        assets.emplace(store);
+        if (!store.ok()) {
+            error = store.Report();
+            return false;
+        }
+        PlaqueOnEveryTooth(assets->stages_control.at(0), 32);
+        engine::DesktopSettings settings;
+        settings.sound = false;
+        runtime = engine::DesktopRuntime::Open(settings, error);
+        if (!runtime) return false;
+        const std::optional<NKPSettings> sdk = NKPSettings::Load(DefaultSdkSettings(), error);
+        if (!sdk) return false;
+
+        platform.ConfigureHeadless(1);
+        platform.Install(engine);
+        runtime->Install(engine);
+        engine.SetService<engine::PrefsStore>(&prefs);
+        NKPSdk::Install(engine, *sdk);
+        bot = std::make_unique<AutoPlayer>(engine);
+        runtime->SetScriptedInput(bot.get());
+        GameScenes::Register(engine, *assets);
+        engine.LoadScene(GameScenes::kLoading, true);
+        // Start-up, the stage's arrival, its automatic start on a first run and the first seconds of
+        // play (the stage's first frames build it: not steady).
+        for (int i = 0; i < 900 && !PlaqueStageOn(); ++i) Frame();
+        for (int i = 0; i < 120; ++i) Frame();
+        if (!PlaqueStageOn()) error = "the plaque stage did not start";
+        return PlaqueStageOn();
+    }
+    ~WindowGame() {
+        engine.Shutdown();
+        NKPSdk::Reset();
+    }
+    // One frame as the window plays it; the seconds since the previous one started.
+    double Frame() {
+        const double seconds = runtime->BeginFrame();
+        engine.Frame(seconds);
+        runtime->EndFrame();
+        return seconds;
+    }
+    bool PlaqueStageOn() const {
+        const TeethController* teeth = TeethController::Instance();
+        return teeth && teeth->currentCleaningStage() == ToothIssueDefinition::Plaque;
+    }
+
+    engine::LogCapture quiet;  // the game's log lines stay out of the report
+    engine::di::AssetStore store{DefaultAssetsDir()};
+    std::optional<GameAssets> assets;
+    std::unique_ptr<engine::DesktopRuntime> runtime;  // outlives the engine
+    engine::Platform platform;
+    engine::MemoryPrefs prefs;
+    std::unique_ptr<AutoPlayer> bot;
+    engine::Engine engine;
+};
+
+double Percentile(std::vector<double> values, double q) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const auto i = static_cast<std::size_t>(std::ceil(q * static_cast<double>(values.size()))) - 1;
+    return values[std::min(i, values.size() - 1)];
+}
+
+void BM_WindowFrameFullMouth(benchmark::State& state) {
+    auto game = std::make_unique<WindowGame>();
+    std::string error;
+    if (!game->Start(error)) {
+        state.SkipWithError(("no measurement: " + error).c_str());
+        return;
+    }
+    std::vector<double> frameMs, cpuMs, swapMs;
+    for (auto _ : state) {
+        // BeginFrame tells how long the previous frame took, and the runtime what it spent on it.
+        const double seconds = game->Frame();
+        state.SetIterationTime(seconds);
+        const engine::FrameTimes& t = game->runtime->lastFrame();
+        frameMs.push_back(seconds * 1e3);
+        cpuMs.push_back(t.game + t.render);
+        swapMs.push_back(t.present);
+    }
+    double total = 0.0;
+    int late = 0;
+    for (const double ms : frameMs) {
+        total += ms;
+        if (ms > kRefreshMs * 1.1) ++late;
+    }
+    const engine::GlSceneRenderer::FrameCounts& drawn = game->runtime->sceneRenderer().lastFrame();
+    state.counters["fps"] = total > 0.0 ? 1000.0 * static_cast<double>(frameMs.size()) / total : 0.0;
+    state.counters["late_frames"] = late;
+    state.counters["cpu_median_ms"] = Percentile(cpuMs, 0.5);
+    state.counters["cpu_p99_ms"] = Percentile(cpuMs, 0.99);
+    state.counters["swap_median_ms"] = Percentile(swapMs, 0.5);
+    state.counters["triangles"] = drawn.triangles;
+    state.counters["draw_calls"] = drawn.drawCalls;
+}
+
+BENCHMARK(BM_WindowFrameFullMouth)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
