@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "FullMouth.h"
+#include "Percentile.h"
 #include "content/ContentPaths.h"
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
@@ -104,13 +105,6 @@ public:
     std::unique_ptr<AutoPlayer> bot;
     engine::Engine engine;
 };
-
-double Percentile(std::vector<double> values, double q) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const auto i = static_cast<std::size_t>(std::ceil(q * static_cast<double>(values.size()))) - 1;
-    return values[std::min(i, values.size() - 1)];
-}
 
 void BM_WindowFrameFullMouth(benchmark::State& state) {
     auto game = std::make_unique<WindowGame>();
