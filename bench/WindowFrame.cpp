@@ -14,11 +14,13 @@
 //   triangles, draw_calls     of the last frame
 //
 // Target: 60 fps (no more than a few late frames in 900) on this machine's software renderer.
+// DENTIST_BENCH_FRAMES=N measures N frames instead of 900.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,7 +45,12 @@
 
 namespace {
 
-constexpr int kFrames = 900;  // 15 s of play
+// 15 s of play, or DENTIST_BENCH_FRAMES frames (the test suite's short run).
+int FramesToMeasure() {
+    const char* text = std::getenv("DENTIST_BENCH_FRAMES");
+    const int frames = text ? std::atoi(text) : 0;
+    return frames > 0 ? frames : 900;
+}
 constexpr double kRefreshMs = 1000.0 / 60.0;
 
 // The game in a window, the bot as the finger, until the plaque stage is under way.
@@ -139,7 +146,7 @@ void BM_WindowFrameFullMouth(benchmark::State& state) {
     state.counters["draw_calls"] = drawn.drawCalls;
 }
 
-BENCHMARK(BM_WindowFrameFullMouth)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameFullMouth)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
