@@ -27,7 +27,22 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
       templates(materials),
       sfx(GameSounds::Shared()),
-      issuesLeftOut(LeaveOutUntreatableIssues(stages_control, templates)) {}
+      issuesLeftOut(LeaveOutUntreatableIssues(stages_control, templates)) {
+    ResolveStageClients();
+}
+
+// A stage that names its client plays with that client whichever list is active: only a stage without
+// one draws from the active list. Same-named clients of different lists are the same client.
+void GameAssets::ResolveStageClients() {
+    for (StageConfig& stage : stages_control) {
+        if (stage.client.empty()) continue;
+        for (const std::vector<ClientConfig>* list : {&clients, &clients_more, &clients_animals})
+            if (const ClientConfig* client = FindStageClient(*list, stage)) {
+                stage.clientConfig = client;
+                break;
+            }
+    }
+}
 
 std::vector<std::string> GameAssets::ReferenceProblems() const {
     std::vector<std::string> lines = templates.problems();
@@ -36,6 +51,10 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
         auto found = templates.CheckClients(*list, name);
         lines.insert(lines.end(), found.begin(), found.end());
     }
+    for (std::size_t i = 0; i < stages_control.size(); ++i)
+        if (!stages_control[i].client.empty() && !stages_control[i].clientConfig)
+            lines.push_back("stages_control.json: [" + std::to_string(i) + "].client: no client list has a client named \"" +
+                            stages_control[i].client + "\"");
     for (std::size_t i = 0; i < plaque.plaqueMaterials.size(); ++i)
         if (!templates.FindMaterial(plaque.plaqueMaterials[i]))
             lines.push_back("plaque/config.json: plaqueMaterials[" + std::to_string(i) + "]: no material named \"" +

@@ -62,4 +62,7 @@ struct GameAssets {
     // Names in the assets that lead nowhere (a client's missing face template, a material the
     // templates need but the material list lacks), one line each; empty when all is well.
     std::vector<std::string> ReferenceProblems() const;
+
+private:
+    void ResolveStageClients();
 };

@@ -65,8 +65,9 @@ std::vector<std::string> LeaveOutUntreatableIssues(std::vector<StageConfig>& sta
             for (int* bound : RangesOf(stage, kind)) *bound = 0;
         }
         std::erase_if(stage.teethIssues, [&](const ToothIssue& placed) {
-            if (treatable(placed.issue)) return false;
-            leaveOut(placed.issue);
+            const Kind kind = PlacedIssueKind(placed.issue);
+            if (treatable(kind)) return false;
+            leaveOut(kind);
             return true;
         });
         bool anything = !stage.teethIssues.empty();

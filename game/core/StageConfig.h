@@ -31,7 +31,8 @@ struct StageConfig {
     int botGoldenGrillsMin = 0, botGoldenGrillsdMax = 0;
     std::vector<ToothIssue> teethIssues;
 
-    // Run-time only: the client chosen for this stage (set by the client spawner, kept for the run).
+    // Run-time only: the record of the client named above, found when the assets load, or the one drawn
+    // for a stage that names none (kept for the run).
     const ClientConfig* clientConfig = nullptr;
 
     template <class V>

@@ -27,11 +27,9 @@ engine::PrefsStore& StagesController::prefs() const { return *engine().service<e
 
 void StagesController::Awake() {
     if (auto* app = engine().service<engine::Application>()) app->SetTargetFrameRate(60);
-    // Dead teeth are never placed by design any more: a placed Decay shows as plaque.
     if (_stages)
         for (StageConfig& stage : *_stages)
-            for (ToothIssue& placed : stage.teethIssues)
-                if (placed.issue == ToothIssueDefinition::Decay) placed.issue = ToothIssueDefinition::Plaque;
+            for (ToothIssue& placed : stage.teethIssues) placed.issue = PlacedIssueKind(placed.issue);
     _currentStageId = StoredKeys::Read(prefs(), StoredKeys::Stage);
 
     StartGameButton::RequestGameStart.Subscribe(this, &StagesController::OnGameStartRequeted);

@@ -37,6 +37,12 @@ struct engine::EnumNames<ToothIssueDefinition> {
     };
 };
 
+// Dead teeth are never placed by design any more: a Decay placed on a named tooth shows as plaque. Every
+// reader of the placed issues (the stage flow, the task count, the asset checks) goes by this.
+constexpr ToothIssueDefinition PlacedIssueKind(ToothIssueDefinition kind) {
+    return kind == ToothIssueDefinition::Decay ? ToothIssueDefinition::Plaque : kind;
+}
+
 // An issue placed on a named tooth by a stage's design.
 struct ToothIssue {
     int id = 0;  // toothId of the tooth that carries it

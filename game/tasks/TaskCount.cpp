@@ -7,8 +7,7 @@
 int CountTasks(const StageConfig& stage) {
     std::array<bool, kToothIssueKinds> placed{};
     for (const ToothIssue& issue : stage.teethIssues) {
-        const auto kind = issue.issue == ToothIssueDefinition::Decay ? ToothIssueDefinition::Plaque : issue.issue;
-        const auto index = static_cast<std::size_t>(kind);
+        const auto index = static_cast<std::size_t>(PlacedIssueKind(issue.issue));
         if (index < placed.size()) placed[index] = true;
     }
     int count = 0;

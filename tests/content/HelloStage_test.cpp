@@ -16,6 +16,7 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/StagesController.h"
+#include "game/core/Tooth.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "sdk/NKPSdk.h"
@@ -23,19 +24,27 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // The shipped game from start-up, a fresh store and the bot as the pointer, until `stages` stages
-// finished or `seconds` of game time went by.
-std::vector<AutoPlayer::StageResult> PlayShippedGame(engine::PrefsStore& prefs, int stages, double seconds) {
+// finished or `seconds` of game time went by. `assets` may name a folder of other design data;
+// `afterPlay` runs before the game is torn down (to let go of what a test listened to).
+std::vector<AutoPlayer::StageResult> PlayShippedGame(engine::PrefsStore& prefs, int stages, double seconds,
+                                                     const fs::path& assets = DefaultAssetsDir(),
+                                                     const std::function<void()>& afterPlay = {}) {
     RemoteConfigHelper::ResetForTests();
     engine::LogCapture quiet;  // the start-up's log lines are checked elsewhere
-    engine::di::AssetStore store{DefaultAssetsDir()};
-    GameAssets assets(store);
+    engine::di::AssetStore store{assets};
+    GameAssets gameAssets(store);
     EXPECT_TRUE(store.ok()) << store.Report();
     engine::Platform platform;
     platform.ConfigureHeadless(1);
@@ -55,16 +64,26 @@ std::vector<AutoPlayer::StageResult> PlayShippedGame(engine::PrefsStore& prefs, 
         engine.input().SetBackend(&bot);
         bot.onStageResult = [&](const AutoPlayer::StageResult& r) { results.push_back(r); };
 
-        GameScenes::Register(engine, assets);
+        GameScenes::Register(engine, gameAssets);
         engine.LoadScene(GameScenes::kLoading, true);
         for (int frame = 0; frame < seconds * 60 && static_cast<int>(results.size()) < stages; ++frame)
             engine.Frame(1.0 / 60);
+        if (afterPlay) afterPlay();
         engine.Shutdown();
         NKPSdk::Reset();
     }
     // Every component let go of every event it listened to.
     EXPECT_TRUE(engine::StaticEventBase::EventsWithSubscribers().empty());
     return results;
+}
+
+// A copy of the shipped design data with its stage list replaced.
+fs::path AssetsWithStages(const std::string& name, const std::string& stagesJson) {
+    const fs::path dir = fs::path(testing::TempDir()) / name;
+    fs::remove_all(dir);
+    fs::copy(DefaultAssetsDir(), dir, fs::copy_options::recursive);
+    std::ofstream(dir / "stages_control.json") << stagesJson;
+    return dir;
 }
 
 }  // namespace
@@ -91,4 +110,23 @@ TEST(HelloStage, EveryShippedStageCanBeWon) {
         EXPECT_EQ(results[i].stage, static_cast<int>(i));
         EXPECT_TRUE(results[i].success) << "stage " << i;
     }
+}
+
+TEST(HelloStage, APlacedDeadToothIsCleanedAsPlaque) {
+    // Two named teeth marked as dead and nothing at random: the stage treats them as plaque, so the
+    // start-up's check of what can be shown must keep them.
+    const fs::path assets = AssetsWithStages("placed_decay_assets", R"([
+        {"client": "Mia", "teethIssues": [{"id": 11, "issue": "Decay"}, {"id": 36, "issue": "Decay"}]}
+    ])");
+    struct PlaqueFixes {
+        int count = 0;
+        void OnFixed(Tooth*, ToothIssueDefinition kind) { count += kind == ToothIssueDefinition::Plaque; }
+    } fixes;
+    Tooth::IssueFixed.Subscribe(&fixes, &PlaqueFixes::OnFixed);
+    engine::MemoryPrefs prefs;
+    const auto results = PlayShippedGame(prefs, 1, 120.0, assets,
+                                         [&] { Tooth::IssueFixed.Unsubscribe(&fixes, &PlaqueFixes::OnFixed); });
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].success);
+    EXPECT_EQ(fixes.count, 2);
 }

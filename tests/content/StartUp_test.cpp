@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefs.h"
+#include "game/core/FacesController.h"
 #include "game/core/StagesController.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "game/wrapper/NKWrapper.h"
@@ -26,6 +27,7 @@ struct Moments {
     std::optional<double> spawn;
     std::optional<double> started;
     int spawnedStage = -1;
+    std::string faceClient;  // the client whose face was spawned last
     const engine::Engine* engine = nullptr;
     void OnReady() { ready = engine->time().time(); }
     void OnSpawn(int stage, const StageConfig&) {
@@ -33,6 +35,9 @@ struct Moments {
         spawnedStage = stage;
     }
     void OnStarted(int, const StageConfig&) { started = engine->time().time(); }
+    void OnFaceSpawned(Face*, const StageConfig& config) {
+        faceClient = config.clientConfig ? config.clientConfig->name : "";
+    }
 };
 
 class StartUp : public ::testing::Test {
@@ -54,6 +59,7 @@ protected:
         NKWrapper::NKWrapperReady.Unsubscribe(&moments, &Moments::OnReady);
         StagesController::RequestStageSpawn.Unsubscribe(&moments, &Moments::OnSpawn);
         StagesController::StageStarted.Unsubscribe(&moments, &Moments::OnStarted);
+        FacesController::FaceSpawned.Unsubscribe(&moments, &Moments::OnFaceSpawned);
         if (engine) engine->Shutdown();
         engine.reset();
         NKPSdk::Reset();
@@ -70,6 +76,7 @@ protected:
         NKWrapper::NKWrapperReady.Subscribe(&moments, &Moments::OnReady);
         StagesController::RequestStageSpawn.Subscribe(&moments, &Moments::OnSpawn);
         StagesController::StageStarted.Subscribe(&moments, &Moments::OnStarted);
+        FacesController::FaceSpawned.Subscribe(&moments, &Moments::OnFaceSpawned);
         GameScenes::Register(*engine, *assets);
         engine->LoadScene(GameScenes::kLoading, true);
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine->Frame(1.0 / 60);
@@ -98,6 +105,18 @@ TEST_F(StartUp, CompletedFetchIsReadyAtTheNextPollAndAppliesRemoteValues) {
     EXPECT_LT(*moments.ready, 2.0);
     EXPECT_TRUE(assets->remoteConfig.IsFeatureEnabled("mid_interstitial"));
     EXPECT_TRUE(log.Contains("RemoteConfigHelper:: RemoteConfig: OnRemoteConfigReady - True"));
+}
+
+TEST_F(StartUp, AStageKeepsTheClientItNamesWhicheverClientListIsActive) {
+    // The animal list has no Mia, whom the first stage names.
+    ASSERT_EQ(assets->stages_control.at(0).client, "Mia");
+    NKPSettings settings;
+    settings.fetchCompletesAfter = 0.5;
+    settings.remoteValues["animal_clients"] = "true";
+    Launch(settings, 2.0);
+    ASSERT_TRUE(moments.spawn);
+    EXPECT_EQ(moments.faceClient, "Mia");
+    EXPECT_EQ(assets->stages_control.at(0).client, "Mia");
 }
 
 TEST_F(StartUp, FirstRunStartsTheFirstStageAndLaterRunsWait) {

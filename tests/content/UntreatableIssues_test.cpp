@@ -62,6 +62,13 @@ TEST_F(UntreatableIssues, AStageLeftWithNothingGetsPlaqueInstead) {
                          "Plaque: stands in where nothing else was left, in stages_control 0"}));
 }
 
+TEST_F(UntreatableIssues, APlacedDeadToothStaysSinceItIsPlayedAsPlaque) {
+    std::vector<StageConfig> stages = {Stage({{11, Kind::Decay, ""}, {36, Kind::Decay, ""}})};
+    EXPECT_TRUE(LeaveOutUntreatableIssues(stages, templates).empty());
+    ASSERT_EQ(stages[0].teethIssues.size(), 2u);
+    EXPECT_EQ(stages[0].topPlagueMax, 1);  // no stand-in plaque was added
+}
+
 TEST_F(UntreatableIssues, AKindWithAViewStays) {
     templates.SetIssueViewBuilder(Kind::Caries, [](engine::Scene&, engine::Transform&, const ToothDesign&) {
         return static_cast<engine::GameObject*>(nullptr);
