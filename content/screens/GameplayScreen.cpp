@@ -3,16 +3,20 @@
 #include "content/screens/ScreenBuilder.h"
 #include "content/screens/StageProgressStrip.h"
 #include "content/screens/TaskRow.h"
+#include "content/templates/GoldTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/economy/GoldAmountLabel.h"
+#include "game/economy/GoldFloatingLabel.h"
+#include "game/economy/GoldFloatingLabelsSpawner.h"
 #include "game/stress/StressAlertBlinkController.h"
 #include "game/stress/StressBarController.h"
 #include "game/stress/StressEmojiController.h"
 #include "game/stress/StressWidgetController.h"
+#include "game/ui/BonusLevelLabel.h"
 #include "game/ui/GameplayWindow.h"
 #include "game/ui/RestartButton.h"
 #include "game/ui/Window.h"
@@ -20,13 +24,32 @@
 namespace screens {
 namespace {
 
+// Where the gold counter sits, from the top right corner.
+constexpr glm::vec2 kGoldCounterPosition{-150, -110};
+
 void BuildGoldCounter(ScreenBuilder& b, engine::GameObject& parent) {
     engine::GameObject& counter =
-        b.Image("GoldCounter", parent, anchors::topRight, {-150, -110}, {240, 100}, palette::track).gameObject();
+        b.Image("GoldCounter", parent, anchors::topRight, kGoldCounterPosition, {240, 100}, palette::track).gameObject();
     b.Image("Coin", counter, anchors::left, {45, 0}, {64, 64}, palette::gold, "coin");
     b.Label("GoldAmountLabel", counter, anchors::center, {35, 0}, {160, 90}, "0", 56, palette::lightText)
         .gameObject()
         .AddComponent<GoldAmountLabel>();
+}
+
+// The "$n" labels that pop up where the tool earns gold. The spawner's origin sits at the right end of
+// the tool's sweep, at the height of the lower teeth: a label starts up to 1000 units to its left and
+// 800 above, as far as the tool is across the mouth, and ends at the gold counter.
+void BuildGoldFloatingLabels(ScreenBuilder& b, engine::GameObject& canvas) {
+    engine::GameObject& origin = b.Element("GoldFloatingLabels", canvas, anchors::center, {500, -450}, {0, 0});
+    const glm::vec2 counter = glm::vec2(kReferenceResolution.x * 0.5f, kReferenceResolution.y * 0.5f) +
+                              kGoldCounterPosition - glm::vec2(500, -450);
+    origin.AddComponent<GoldFloatingLabelsSpawner>().floatingLabelTemplate =
+        [counter](engine::Scene& scene, engine::Transform* parent) {
+            engine::GameObject* label = BuildGoldFloatingLabel(scene, parent);
+            if (auto* floating = label ? label->GetComponent<GoldFloatingLabel>() : nullptr)
+                floating->SetFinalAnchoredPosition(counter);
+            return label;
+        };
 }
 
 void BuildStressPanel(ScreenBuilder& b, engine::GameObject& parent) {
@@ -61,6 +84,12 @@ Window& BuildGameplayScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     BuildStageProgressStrip(b, root, -110, 200, 280);
     BuildTaskRow(b, root, anchors::top, {0, -270});
     BuildStressPanel(b, root);
+    // A bonus stage shows its badge while play begins (it pulses, then shrinks away).
+    b.Label("BonusLevelLabel", root, anchors::top, {0, -560}, {500, 90}, "BONUS LEVEL", 60, palette::gold)
+        .gameObject()
+        .AddComponent<BonusLevelLabel>();
+    // Over the gameplay window, on the same canvas: a label earned as the stage ends outlives the window.
+    BuildGoldFloatingLabels(b, canvas);
     return *root.GetComponent<Window>();
 }
 

@@ -63,8 +63,12 @@ Window& BuildStageFinishedScreen(ScreenBuilder& b, engine::GameObject& canvas) {
         .gameObject()
         .AddComponent<ContinueButton>();
 
-    AddBurst<StageFinishedConfettiController>(b, root, "Confetti", {0, -300}, 0.2f, palette::gold, palette::primary);
-    AddBurst<StageFinishedParticleSystem>(b, root, "WinSparkles", {0, -600}, 0.6f, palette::lightText, palette::gold);
+    // The bursts go off once the screen has faded in (a third of a second after its delay), so they are
+    // seen with it: the confetti as it settles, the sparkles half a second later.
+    const float shown = StageFinishedWindow::kOpenDelay + 0.35f;
+    AddBurst<StageFinishedConfettiController>(b, root, "Confetti", {0, -300}, shown, palette::gold, palette::primary);
+    AddBurst<StageFinishedParticleSystem>(b, root, "WinSparkles", {0, -600}, shown + 0.5f, palette::lightText,
+                                          palette::gold);
     return *root.GetComponent<Window>();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/TeethController.h"
+#include "game/core/Tooth.h"
 #include "game/debug/SkipLevelButtonDebug.h"
 #include "game/economy/ChairWindow.h"
 #include "game/economy/GiftWindow.h"
@@ -40,6 +41,9 @@ void StagesController::Awake() {
     RestartButton::RestartRequested.Subscribe(this, &StagesController::OnRestartRequested);
     StressController::LimitReached.Subscribe(this, &StagesController::OnStressLimitReached);
     TeethController::AllTeethFixed.Subscribe(this, &StagesController::OnAllTeethFixed);
+    TeethController::DefinedLevelIssues.Subscribe(this, &StagesController::OnDefinedLevelIssues);
+    TeethController::CleaningStageChanged.Subscribe(this, &StagesController::OnCleaningStageChanged);
+    Tooth::IssueFixed.Subscribe(this, &StagesController::OnIssueFixed);
     SkipLevelButton::SkipLevelRequested.Subscribe(this, &StagesController::OnSkipRequested);
     SkipLevelButtonDebug::SkipLevelRequested.Subscribe(this, &StagesController::OnSkipRequested);
 }
@@ -53,6 +57,9 @@ void StagesController::OnDestroy() {
     RestartButton::RestartRequested.Unsubscribe(this, &StagesController::OnRestartRequested);
     StressController::LimitReached.Unsubscribe(this, &StagesController::OnStressLimitReached);
     TeethController::AllTeethFixed.Unsubscribe(this, &StagesController::OnAllTeethFixed);
+    TeethController::DefinedLevelIssues.Unsubscribe(this, &StagesController::OnDefinedLevelIssues);
+    TeethController::CleaningStageChanged.Unsubscribe(this, &StagesController::OnCleaningStageChanged);
+    Tooth::IssueFixed.Unsubscribe(this, &StagesController::OnIssueFixed);
     SkipLevelButton::SkipLevelRequested.Unsubscribe(this, &StagesController::OnSkipRequested);
     SkipLevelButtonDebug::SkipLevelRequested.Unsubscribe(this, &StagesController::OnSkipRequested);
 }
@@ -107,6 +114,23 @@ void StagesController::FinishStageFailure() {
     if (_stageResolved) return;
     StageFinished.Raise(_currentStageId, false, false);
     _stageResolved = true;
+}
+
+void StagesController::OnDefinedLevelIssues(const std::vector<ToothIssueDefinition>& kinds) {
+    _progress.Begin(static_cast<int>(kinds.size()));
+    StageProgressChanged.Raise(_progress.value());
+}
+
+void StagesController::OnCleaningStageChanged(ToothIssueDefinition, ToothIssueDefinition previous, int count) {
+    if (_stageResolved) return;
+    _progress.NextCleaningStage(previous != ToothIssueDefinition::None, count);
+    StageProgressChanged.Raise(_progress.value());
+}
+
+void StagesController::OnIssueFixed(Tooth*, ToothIssueDefinition) {
+    if (_stageResolved || !_stageStarted) return;
+    _progress.ToothFixed();
+    StageProgressChanged.Raise(_progress.value());
 }
 
 void StagesController::OnRestartRequested() { FinishStageFailure(); }

@@ -3,15 +3,18 @@
 #include "engine/core/Component.h"
 #include "engine/events/StaticEvent.h"
 #include "game/core/StageConfig.h"
+#include "game/core/StageProgress.h"
 
 #include <vector>
 
 namespace engine {
 class PrefsStore;
 }
+class Tooth;
 
 // Owns stage progression: picks the configuration to play, asks the rest of the game to build it,
-// starts it, resolves it exactly once and stores the number of the next stage.
+// starts it, resolves it exactly once and stores the number of the next stage. While a stage is played it
+// reports how far the player is through it (StageProgressChanged, 0 at the spawn to 1 when all is fixed).
 class StagesController : public engine::Component {
 public:
     static inline engine::StaticEvent<int, const StageConfig&> RequestStageSpawn{"StagesController.RequestStageSpawn"};
@@ -44,6 +47,9 @@ protected:
 
 private:
     void FinishStageFailure();
+    void OnDefinedLevelIssues(const std::vector<ToothIssueDefinition>& kinds);
+    void OnCleaningStageChanged(ToothIssueDefinition current, ToothIssueDefinition previous, int count);
+    void OnIssueFixed(Tooth* tooth, ToothIssueDefinition kind);
     engine::PrefsStore& prefs() const;
 
     std::vector<StageConfig>* _stages = nullptr;
@@ -53,4 +59,5 @@ private:
     bool _stageStarted = false;
     bool _playingAnimation = false;
     float _startupAnimation = 1.0f;
+    StageProgress _progress;  // reported through StageProgressChanged
 };

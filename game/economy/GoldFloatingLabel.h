@@ -17,6 +17,9 @@ class TextLabel;
 class GoldFloatingLabel : public engine::Component {
 public:
     void SetUp(glm::vec2 startingPosition, int amount);
+    // Where the label ends, in its parent's units from the parent's centre: set by the screen that puts
+    // the labels where its gold counter is.
+    void SetFinalAnchoredPosition(glm::vec2 position) { _finalAnchoredPosition = position; }
 
     float floatTimer() const { return _floatTimer; }
     glm::vec2 floatAnchoredPosition() const { return _floatAnchoredPosition; }

@@ -21,6 +21,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefs.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -146,7 +147,14 @@ TEST_F(MainScreens, AWonStageShowsTheSuccessTextsAndContinuesToTheNextStage) {
     Launch();
     Tap("StartGameButton");
     TeethController::AllTeethFixed.Raise();
-    Run(4.0);
+    // The celebration is seen with the result screen: nothing bursts before it has faded in.
+    auto particles = [this](const char* name) { return Object(name).GetComponent<engine::ParticleSystem>()->particleCount(); };
+    while (becameActive == 0) Run(1.0 / 60);
+    EXPECT_EQ(particles("Confetti"), 0);
+    EXPECT_EQ(particles("WinSparkles"), 0);
+    Run(1.0);
+    EXPECT_GT(particles("Confetti"), 0);
+    EXPECT_GT(particles("WinSparkles"), 0);
     EXPECT_EQ(Text("StageResultLabel"), "COMPLETE");
     EXPECT_EQ(Text("ContinueButton"), "Next level");
     Tap("ContinueButton");

@@ -4,6 +4,7 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "game/core/StagesController.h"
 #include "game/core/TeethController.h"
+#include "game/core/Tooth.h"
 #include "game/debug/SkipLevelButtonDebug.h"
 #include "game/stress/StressController.h"
 #include "game/ui/ContinueButton.h"
@@ -182,6 +183,35 @@ TEST_F(StageFlow, PlacedDecayIsPlayedAsPlaque) {
     Launch();
     EXPECT_EQ(stages[0].teethIssues[0].issue, ToothIssueDefinition::Plaque);
     EXPECT_EQ(stages[0].teethIssues[1].issue, ToothIssueDefinition::Caries);
+}
+
+// Two cleaning stages of two and four teeth: each is half the bar, filled tooth by tooth.
+TEST_F(StageFlow, ProgressFollowsTheTeethFixedInEachCleaningStage) {
+    struct Progress {
+        std::vector<float> values;
+        void OnChanged(float v) { values.push_back(v); }
+    } progress;
+    StagesController::StageProgressChanged.Subscribe(&progress, &Progress::OnChanged);
+    MakeStages(2);
+    prefs.SetInt("FTUE", 0);
+    Launch();
+    using K = ToothIssueDefinition;
+    const std::vector<K> kinds = {K::Plaque, K::Caries};
+    TeethController::DefinedLevelIssues.Raise(kinds);
+    StartGameButton::RequestGameStart.Raise();
+    TeethController::CleaningStageChanged.Raise(K::Plaque, K::None, 2);
+    Tooth::IssueFixed.Raise(nullptr, K::Plaque);
+    Tooth::IssueFixed.Raise(nullptr, K::Plaque);
+    TeethController::CleaningStageChanged.Raise(K::Caries, K::Plaque, 4);
+    Tooth::IssueFixed.Raise(nullptr, K::Caries);
+    for (int i = 0; i < 3; ++i) Tooth::IssueFixed.Raise(nullptr, K::Caries);
+    Tooth::IssueFixed.Raise(nullptr, K::Caries);  // more fixes than teeth: the bar stays full
+    TeethController::CleaningStageChanged.Raise(K::None, K::Caries, 0);
+    TeethController::AllTeethFixed.Raise();
+    Tooth::IssueFixed.Raise(nullptr, K::Caries);  // after the end: not reported
+    StagesController::StageProgressChanged.Unsubscribe(&progress, &Progress::OnChanged);
+    EXPECT_EQ(progress.values, (std::vector<float>{0.0f, 0.0f, 0.25f, 0.5f, 0.5f, 0.625f, 0.75f, 0.875f, 1.0f, 1.0f,
+                                                   1.0f}));
 }
 
 // The teeth's entrance: 1 at the spawn, down to 0 over the second after the start, back to 1 after a win.
