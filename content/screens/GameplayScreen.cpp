@@ -16,6 +16,8 @@
 #include "game/stress/StressBarController.h"
 #include "game/stress/StressEmojiController.h"
 #include "game/stress/StressWidgetController.h"
+#include "game/tools/ToolActivationTimerBackground.h"
+#include "game/tools/ToolActivationTimerImage.h"
 #include "game/ui/BonusLevelLabel.h"
 #include "game/ui/GameplayWindow.h"
 #include "game/ui/RestartButton.h"
@@ -69,6 +71,16 @@ void BuildStressPanel(ScreenBuilder& b, engine::GameObject& parent) {
         .AddComponent<StressAlertBlinkController>();
 }
 
+// The circle that fills while the finger's hold wakes the tool: low in the middle, clear of the mouth.
+void BuildActivationCircle(ScreenBuilder& b, engine::GameObject& parent) {
+    b.Image("ToolActivationTimerBackground", parent, anchors::bottom, {0, 260}, {150, 150}, palette::track, "Circle")
+        .gameObject()
+        .AddComponent<ToolActivationTimerBackground>();
+    b.Image("ToolActivationTimerImage", parent, anchors::bottom, {0, 260}, {130, 130}, palette::gold, "Ring")
+        .gameObject()
+        .AddComponent<ToolActivationTimerImage>();
+}
+
 }  // namespace
 
 Window& BuildGameplayScreen(ScreenBuilder& b, engine::GameObject& canvas) {
@@ -84,6 +96,7 @@ Window& BuildGameplayScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     BuildStageProgressStrip(b, root, -110, 200, 280);
     BuildTaskRow(b, root, anchors::top, {0, -270});
     BuildStressPanel(b, root);
+    BuildActivationCircle(b, root);
     // A bonus stage shows its badge while play begins (it pulses, then shrinks away).
     b.Label("BonusLevelLabel", root, anchors::top, {0, -560}, {500, 90}, "BONUS LEVEL", 60, palette::gold)
         .gameObject()

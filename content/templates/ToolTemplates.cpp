@@ -11,11 +11,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "game/issues/plaque/DecayParticleSystemColorController.h"
 #include "game/tools/Tool.h"
 #include "game/tools/ToolExtractorController.h"
 #include "game/tools/ToolMover.h"
 #include "game/tools/ToolRotationSwapper.h"
+#include "game/tools/ToolWorkingParticleSystemController.h"
 #include "game/tools/ToolsController.h"
 
 namespace {
@@ -243,6 +246,24 @@ void BuildExtractor(engine::Scene& scene, engine::GameObject& body, engine::Tran
     extractor.botPart = &hinge("BotJaw", -1.0f);
 }
 
+// The drill's dust: flecks in the plaque's colour that fly off the burr while it works.
+void AddDrillDust(engine::Scene& scene, engine::Transform& tip) {
+    engine::GameObject& dust = scene.CreateObject("DrillDust", &tip);
+    auto& particles = dust.AddComponent<engine::ParticleSystem>();
+    particles.loop = true;
+    particles.duration = 1.0f;
+    particles.rateOverTime = 45.0f;
+    particles.startLifetime = 0.45f;
+    particles.startSpeed = 0.9f;
+    particles.startSize = 0.05f;
+    particles.shapeRadius = 0.06f;
+    particles.gravityModifier = 0.4f;
+    particles.maxParticles = 40;
+    particles.randomSeed = 7;  // its own sequence: the dust never shifts the game's random draws
+    dust.AddComponent<ToolWorkingParticleSystemController>();
+    dust.AddComponent<DecayParticleSystemColorController>();
+}
+
 const char* KindName(Kind kind) {
     for (const auto& [value, name] : engine::EnumNames<Kind>::values)
         if (value == kind) return name.data();
@@ -264,6 +285,7 @@ engine::GameObject* BuildTool(engine::Scene& scene, engine::Transform* parent, K
         tip.AddComponent<engine::MeshRenderer>(disc.Build("Tool Target Mark"), Palette().mark).castShadows = false;
     }
     mover.toolTeethPivot = &tip.transform();
+    if (kind == Kind::Plaque) AddDrillDust(scene, tip.transform());
 
     engine::GameObject& swapper = scene.CreateObject("Swapper", &tip.transform());
     swapper.AddComponent<ToolRotationSwapper>().fixedIssue = kind;
