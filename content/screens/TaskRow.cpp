@@ -4,43 +4,67 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/AnimatorVisibility.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
 #include "game/tasks/TaskAnimationController.h"
-#include "game/tasks/TaskBar.h"
+#include "game/tasks/TaskDescriptionLabelController.h"
+#include "game/tasks/TaskIconBackgroundController.h"
+#include "game/tasks/TaskIconController.h"
+#include "game/tasks/TaskIconFinished.h"
+#include "game/tasks/TaskNumberController.h"
 #include "game/tasks/TaskShineParticles.h"
+#include "game/tasks/TaskWidget.h"
 
 namespace screens {
+namespace {
 
-engine::GameObject* BuildTaskElement(engine::Scene& scene, engine::Transform* parent) {
-    engine::GameObject& go = scene.CreateObject("TaskElement", parent);
-    auto& rect = go.AddComponent<engine::RectTransform>();
-    rect.SetAnchors(anchors::left, anchors::left);
-    rect.SetPivot({0.0f, 0.5f});
-    rect.SetSizeDelta({TaskBar::kElementSize, TaskBar::kElementSize});
-    go.AddComponent<engine::Image>("task_pending").SetColor(palette::panel);
-    return &go;
+// Stages ask for up to this many kinds; the slots stand 200 units apart, so six span the screen.
+constexpr int kSlots = 6;
+constexpr float kIconSize = 110.0f;
+
+void BuildSlot(ScreenBuilder& b, engine::GameObject& row, int order) {
+    engine::GameObject& slot = b.Element("TaskSlot" + std::to_string(order), row, anchors::center, {0, 0},
+                                         {kIconSize, kIconSize});
+    slot.AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
+    slot.AddComponent<TaskWidget>().taskOrder = order;
+    // The disc is small at rest and grows to frame the icon while its task is in progress.
+    engine::Image& disc = b.Image("TaskIconBackground", slot, anchors::center, {0, 0}, {62, 62}, palette::gold,
+                                  "Circle");
+    disc.SetRaycastTarget(false);
+    disc.gameObject().AddComponent<TaskIconBackgroundController>().taskOrder = order;
+    engine::Image& icon =
+        b.Image("TaskIcon", slot, anchors::center, {0, 0}, {kIconSize, kIconSize}, palette::lightText, "");
+    icon.SetRaycastTarget(false);
+    icon.gameObject().AddComponent<TaskIconController>().levelTaskOrder = order;
+    engine::Image& check = b.Image("TaskDone", slot, anchors::center, {38, -34}, {58, 58}, palette::success, "Check");
+    check.SetRaycastTarget(false);
+    check.gameObject().AddComponent<TaskIconFinished>().taskOrder = order;
+    engine::GameObject& count = b.Element("TaskCount", slot, anchors::center, {0, -82}, {120, 56});
+    count.AddComponent<TaskNumberController>().taskOrder = order;
+    b.Label("TaskCountLabel", count, anchors::center, {0, 0}, {120, 56}, "x0", 46, palette::lightText);
 }
 
-TaskBar& BuildTaskRow(ScreenBuilder& b, engine::GameObject& parent, glm::vec2 anchor, glm::vec2 position) {
-    engine::GameObject& root =
-        b.Element("TaskRow", parent, anchor, position, {TaskBar::kElementSize, TaskBar::kElementSize});
-    auto& bar = root.AddComponent<TaskBar>();
+// What the task in progress asks for; it blinks off between two cleaning stages and sparkles while
+// teeth are made to shine.
+void BuildCurrentTask(ScreenBuilder& b, engine::GameObject& parent) {
+    engine::Image& plate = b.Image("CurrentTask", parent, anchors::center, {0, -175}, {560, 92}, palette::track,
+                                   "title_plate");
+    plate.SetRaycastTarget(false);
+    engine::GameObject& banner = plate.gameObject();
+    banner.AddComponent<engine::CanvasGroup>();
+    banner.AddComponent<engine::Animator>();
+    banner.AddComponent<TaskAnimationController>();
+    banner.AddComponent<engine::AnimatorVisibility>();
+    engine::Image& icon = b.Image("CurrentTaskIcon", banner, anchors::left, {55, 0}, {76, 76}, palette::lightText);
+    icon.SetRaycastTarget(false);
+    icon.gameObject().AddComponent<TaskIconController>().levelTaskOrder = -1;
+    b.Label("TaskDescription", banner, anchors::center, {40, 0}, {440, 80}, "", 50, palette::lightText)
+        .gameObject()
+        .AddComponent<TaskDescriptionLabelController>();
 
-    // The row slides under the frame; the strip and the icons move with it. Built empty and hidden: the
-    // start of a stage sizes it and fills it.
-    engine::GameObject& row = b.Element("TaskBarPivot", root, anchors::center, {0, 0}, {0, TaskBar::kElementSize});
-    engine::Image& strip =
-        b.Image("DecoBar", row, anchors::center, {0, TaskBar::kElementHeight}, {0, 10}, palette::track);
-    row.SetActive(false);
-
-    // The frame sits where the row puts the task in progress: the row's anchor point, at the icons' height.
-    engine::GameObject& frame = b.Image("TaskFrame", root, anchors::center, {0, TaskBar::kElementHeight}, {130, 130},
-                                        palette::gold, "task_frame")
-                                    .gameObject();
-    auto& animator = frame.AddComponent<engine::Animator>();
-    frame.AddComponent<TaskAnimationController>();
-    engine::GameObject& shine = b.Element("TaskShine", frame, anchors::center, {0, 0}, {130, 130});
+    engine::GameObject& shine = b.Element("TaskShine", banner, anchors::center, {0, 0}, {560, 92});
     auto& particles = shine.AddComponent<engine::ParticleSystem>();
     particles.loop = true;
     particles.rateOverTime = 12.0f;
@@ -50,14 +74,14 @@ TaskBar& BuildTaskRow(ScreenBuilder& b, engine::GameObject& parent, glm::vec2 an
     particles.shapeRadius = 0.4f;
     particles.SetStartColor(palette::gold, palette::lightText);
     shine.AddComponent<TaskShineParticles>();
+}
 
-    bar.taskElement = BuildTaskElement;
-    bar.taskFrame = &animator;
-    bar.taskCompleteSprite = "task_complete";
-    bar.elementSpacing = 20.0f;
-    bar.taskBarPivot = row.GetComponent<engine::RectTransform>();
-    bar.decoBar = strip.gameObject().GetComponent<engine::RectTransform>();
-    return bar;
+}  // namespace
+
+void BuildTaskRow(ScreenBuilder& b, engine::GameObject& parent, glm::vec2 anchor, glm::vec2 position) {
+    engine::GameObject& row = b.Element("TaskRow", parent, anchor, position, {kIconSize, kIconSize});
+    for (int order = 0; order < kSlots; ++order) BuildSlot(b, row, order);
+    BuildCurrentTask(b, row);
 }
 
 }  // namespace screens

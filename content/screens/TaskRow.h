@@ -2,19 +2,17 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Scene.h"
-
-class TaskBar;
+namespace engine {
+class GameObject;
+}
 
 namespace screens {
 class ScreenBuilder;
 
-// One task icon of the row, 100 units square, placed by its left edge so that the row's arithmetic
-// (icon i at (s + 100)·i from the row's left edge) holds.
-engine::GameObject* BuildTaskElement(engine::Scene& scene, engine::Transform* parent);
-
-// The gameplay screen's row of tasks: the sliding row with its strip, and over it the frame that marks
-// the task in progress (with its animation and shine).
-TaskBar& BuildTaskRow(ScreenBuilder& b, engine::GameObject& parent, glm::vec2 anchor, glm::vec2 position);
+// The gameplay screen's tasks: a slot per issue kind of the stage, centred, each with its icon on a disc
+// that grows while the task is in progress, a check mark once it is done and a count of the teeth still
+// to treat; under them, the current task's icon and what it asks for ("Clean Plaque"), which blink off
+// between two cleaning stages.
+void BuildTaskRow(ScreenBuilder& b, engine::GameObject& parent, glm::vec2 anchor, glm::vec2 position);
 
 }  // namespace screens

@@ -8,36 +8,18 @@
 #include <unordered_set>
 
 #include "engine/platform/Log.h"
+#include "engine/ui/desktop/PictureShapes.h"
 
 namespace engine {
 namespace {
 
 using glm::vec2;
+using namespace pictures;
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
-}
-
-float SegmentDistance(vec2 p, vec2 a, vec2 b) {
-    const vec2 ab = b - a;
-    const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
-    return glm::length(p - (a + ab * t));
-}
-
-bool InsidePolygon(vec2 p, const std::vector<vec2>& poly) {
-    bool inside = false;
-    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
-        if ((poly[i].y > p.y) != (poly[j].y > p.y) &&
-            p.x < (poly[j].x - poly[i].x) * (p.y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
-            inside = !inside;
-    return inside;
-}
-
-bool InsideRoundedBox(vec2 p, vec2 center, vec2 half, float radius) {
-    const vec2 q = glm::abs(p - center) - half + vec2(radius);
-    return glm::length(glm::max(q, vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius <= 0.0f;
 }
 
 std::vector<vec2> StarPoints() {
@@ -106,14 +88,7 @@ SpriteLibrary::SpriteLibrary() {
         shade = r > 0.7f && r < 0.8f ? 0.7f : 1.0f;
         return 1.0f;
     });
-    AddPicture("Tooth", [](float x, float y, float&) {
-        const vec2 p{x, y};
-        const bool crown = InsideRoundedBox(p, {0.0f, 0.3f}, {0.7f, 0.45f}, 0.35f) ||
-                           glm::length(p - vec2(-0.33f, 0.55f)) < 0.4f || glm::length(p - vec2(0.33f, 0.55f)) < 0.4f;
-        const bool roots = SegmentDistance(p, {-0.35f, 0.0f}, {-0.3f, -0.8f}) < 0.2f ||
-                           SegmentDistance(p, {0.35f, 0.0f}, {0.3f, -0.8f}) < 0.2f;
-        return crown || roots ? 1.0f : 0.0f;
-    });
+    AddPicture("Tooth", [](float x, float y, float&) { return InsideTooth({x, y}) ? 1.0f : 0.0f; });
     AddPicture("Alert", [](float x, float y, float& shade) {
         if (x * x + y * y > 0.95f * 0.95f) return 0.0f;
         // An exclamation mark knocked out of a disc.
@@ -134,9 +109,19 @@ SpriteLibrary::SpriteLibrary() {
         const float r = glm::length(p - vec2(0.0f, 0.15f));
         return y > 0.1f && r > 0.32f && r < 0.5f ? 1.0f : 0.0f;
     });
+    AddTaskIcons();
 }
 
 void SpriteLibrary::AddPicture(std::string name, const Painter& paint) {
+    AddPicture(std::move(name), ColorPainter([&paint](float x, float y, float rgb[3]) {
+                   float shade = 1.0f;
+                   const float cover = paint(x, y, shade);
+                   rgb[0] = rgb[1] = rgb[2] = shade;
+                   return cover;
+               }));
+}
+
+void SpriteLibrary::AddPicture(std::string name, const ColorPainter& paint) {
     constexpr int kSamples = 4;  // per axis and pixel, for smooth edges
     const int n = kPictureSize;
     SpritePicture pic;
@@ -145,23 +130,23 @@ void SpriteLibrary::AddPicture(std::string name, const Painter& paint) {
     pic.rgba.resize(static_cast<std::size_t>(n * n * 4));
     for (int py = 0; py < n; ++py) {
         for (int px = 0; px < n; ++px) {
-            float cover = 0.0f, shadeSum = 0.0f;
+            float cover = 0.0f;
+            float sum[3] = {0.0f, 0.0f, 0.0f};
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
                     const float x =
                         ((static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / kSamples) / n) * 2.0f - 1.0f;
                     const float y =
                         ((static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / kSamples) / n) * 2.0f - 1.0f;
-                    float shade = 1.0f;
-                    const float c = paint(x, y, shade);
+                    float rgb[3] = {1.0f, 1.0f, 1.0f};
+                    const float c = paint(x, y, rgb);
                     cover += c;
-                    shadeSum += c * shade;
+                    for (int k = 0; k < 3; ++k) sum[k] += c * rgb[k];
                 }
             }
-            const float shade = cover > 0.0f ? shadeSum / cover : 1.0f;
-            const auto grey = static_cast<std::uint8_t>(std::lround(shade * 255.0f));
             std::uint8_t* out = &pic.rgba[static_cast<std::size_t>((py * n + px) * 4)];
-            out[0] = out[1] = out[2] = grey;
+            for (int k = 0; k < 3; ++k)
+                out[k] = static_cast<std::uint8_t>(std::lround(std::clamp(cover > 0.0f ? sum[k] / cover : 1.0f, 0.0f, 1.0f) * 255.0f));
             out[3] = static_cast<std::uint8_t>(std::lround(cover / (kSamples * kSamples) * 255.0f));
         }
     }

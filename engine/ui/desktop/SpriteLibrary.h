@@ -35,6 +35,9 @@ struct SpritePicture {
 //   Frame, task_frame                   the outline of a rectangle with round corners
 //   Star, Heart, Check, Cross, Play, Coin, Tooth, Lock, Alert,       icons drawn here in white and
 //   emoji_calm, emoji_worried, emoji_panic                           grey, tinted by the Image's colour
+//   task_plaque, task_caries, task_decay, task_golden_grill,         the tasks' icons, in their own
+//   task_braces, task_engraving, task_sharpening, task_destruction,  colours (tinted too: show them
+//   task_water                                                       with a white Image)
 // Anything else is drawn as a plain rectangle (with one log line per name), so a missing picture
 // still shows where it would be.
 class SpriteLibrary {
@@ -50,7 +53,11 @@ public:
 
 private:
     using Painter = std::function<float(float x, float y, float& shade)>;  // coverage 0..1 at (-1..1, -1..1)
+    // The same with a colour of its own at each point.
+    using ColorPainter = std::function<float(float x, float y, float rgb[3])>;
     void AddPicture(std::string name, const Painter& paint);
+    void AddPicture(std::string name, const ColorPainter& paint);
+    void AddTaskIcons();  // TaskIcons.cpp
     std::optional<SpriteInfo> Lookup(std::string_view name) const;
 
     std::vector<SpritePicture> _pictures;

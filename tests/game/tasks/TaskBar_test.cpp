@@ -1,7 +1,6 @@
 #include "game/tasks/TaskBar.h"
 
 #include "../ui/ScreenTestScene.h"
-#include "content/screens/TaskRow.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,7 +21,36 @@ void Change(Kind current, Kind previous, int teeth = 3) {
     TeethController::CleaningStageChanged.Raise(current, previous, teeth);
 }
 
-// The gameplay screen's row, as the game builds it, for a stage of three placed kinds.
+// A sliding row of task icons under a fixed frame, built the way a screen would, for a stage of three
+// placed kinds.
+TaskBar& BuildBarRow(screens::ScreenBuilder& b, engine::GameObject& parent) {
+    using namespace screens;
+    engine::GameObject& root = b.Element("TaskRow", parent, center, {0, 0}, {TaskBar::kElementSize, TaskBar::kElementSize});
+    auto& bar = root.AddComponent<TaskBar>();
+    engine::GameObject& row = b.Element("TaskBarPivot", root, center, {0, 0}, {0, TaskBar::kElementSize});
+    engine::Image& strip = b.Image("DecoBar", row, center, {0, TaskBar::kElementHeight}, {0, 10}, palette::track);
+    row.SetActive(false);
+    engine::GameObject& frame =
+        b.Image("TaskFrame", root, center, {0, TaskBar::kElementHeight}, {130, 130}, palette::gold, "task_frame")
+            .gameObject();
+    auto& animator = frame.AddComponent<engine::Animator>();
+    bar.taskElement = [](engine::Scene& scene, engine::Transform* parent) {
+        engine::GameObject& go = scene.CreateObject("TaskElement", parent);
+        auto& rect = go.AddComponent<engine::RectTransform>();
+        rect.SetAnchors(anchors::left, anchors::left);
+        rect.SetPivot({0.0f, 0.5f});
+        rect.SetSizeDelta({TaskBar::kElementSize, TaskBar::kElementSize});
+        go.AddComponent<engine::Image>("task_pending");
+        return &go;
+    };
+    bar.taskFrame = &animator;
+    bar.taskCompleteSprite = "task_complete";
+    bar.elementSpacing = 20.0f;
+    bar.taskBarPivot = row.GetComponent<engine::RectTransform>();
+    bar.decoBar = strip.gameObject().GetComponent<engine::RectTransform>();
+    return bar;
+}
+
 class TaskRow : public ScreenTest {
 protected:
     TaskBar* bar = nullptr;
@@ -31,7 +59,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         Build([&](screens::ScreenBuilder& b) {
-            bar = &screens::BuildTaskRow(b, b.Canvas("Canvas", 0), center, {0, 0});
+            bar = &BuildBarRow(b, b.Canvas("Canvas", 0));
         });
         frame = bar->taskFrame;
         stage.teethIssues = {{11, Kind::Plaque, ""}, {12, Kind::Caries, ""}, {13, Kind::Braces, ""}};
