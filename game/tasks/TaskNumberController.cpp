@@ -12,11 +12,9 @@
 
 void TaskNumberController::Awake() {
     _numberLabel = gameObject().GetComponentInChildren<engine::TextLabel>(true);
-    if (_numberLabel) {
-        _textTransform = &_numberLabel->transform();
-        _gameobjectCached = &_numberLabel->gameObject();
-        _gameobjectCached->SetActive(false);
-    }
+    if (_numberLabel) _textTransform = &_numberLabel->transform();
+    _gameobjectCached = &gameObject();
+    _gameobjectCached->SetActive(false);
     TeethController::DefinedLevelIssues.Subscribe(this, &TaskNumberController::OnDefinedLevelIssues);
     TeethController::CleaningStageChanged.Subscribe(this, &TaskNumberController::OnCleaningStageChanged);
     Tooth::IssueFixed.Subscribe(this, &TaskNumberController::OnIssueFixed);
@@ -35,7 +33,6 @@ void TaskNumberController::OnDefinedLevelIssues(const std::vector<ToothIssueDefi
 }
 
 void TaskNumberController::OnCleaningStageChanged(ToothIssueDefinition current, ToothIssueDefinition, int count) {
-    if (!_gameobjectCached) return;
     if (current == ToothIssueDefinition::Engravings || current == ToothIssueDefinition::None) {
         _gameobjectCached->SetActive(false);
         return;

@@ -12,8 +12,9 @@ class TextLabel;
 class Tooth;
 
 // The "x3" beside a task: how many teeth its cleaning stage still has to treat, shown only while that
-// stage is in progress (never for engraving). Each change of the number bounces the text. The text
-// label is the first among its children.
+// stage is in progress (never for engraving). Each change of the number bounces the text. It hides and
+// shows its own object, which still hears the game's events while hidden; the text label is the first
+// among its children.
 class TaskNumberController : public engine::Component {
 public:
     static constexpr float _lerpSpeed = 2.0f;
@@ -36,7 +37,7 @@ private:
 
     engine::TextLabel* _numberLabel = nullptr;
     engine::Transform* _textTransform = nullptr;
-    engine::GameObject* _gameobjectCached = nullptr;  // the label's object, hidden and shown
+    engine::GameObject* _gameobjectCached = nullptr;
     int _amount = 0;
     ToothIssueDefinition _assosiatedIssue = ToothIssueDefinition::None;
 };

@@ -29,8 +29,8 @@ protected:
     bool Done(int order) { return Part(order, "TaskDone").GetComponent<engine::Image>()->enabled(); }
     float Disc(int order) { return Part(order, "TaskIconBackground").transform().localScale().x; }
     std::string Count(int order) {
-        const engine::GameObject& label = Part(order, "TaskCount").transform().Find("TaskCountLabel")->gameObject();
-        return label.activeInHierarchy() ? label.GetComponent<engine::TextLabel>()->text() : "";
+        const engine::GameObject& count = Part(order, "TaskCount");
+        return count.activeInHierarchy() ? count.GetComponentInChildren<engine::TextLabel>()->text() : "";
     }
     std::string Description() { return engine.Find("TaskDescription")->GetComponent<engine::TextLabel>()->text(); }
     void Define(std::vector<Kind> kinds) { TeethController::DefinedLevelIssues.Raise(kinds); }
