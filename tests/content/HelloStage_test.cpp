@@ -23,22 +23,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The shipped game from start-up, a fresh store and the bot as the pointer, until `stages` stages
-// finished or `seconds` of game time went by.
-std::vector<AutoPlayer::StageResult> PlayShippedGame(engine::PrefsStore& prefs, int stages, double seconds) {
+// The shipped game from start-up, the store as it is and the bot as the pointer, until `stages` stages
+// finished or `seconds` of game time went by. `seed` seeds the game's random numbers.
+std::vector<AutoPlayer::StageResult> PlayShippedGame(engine::PrefsStore& prefs, int stages, double seconds,
+                                                     std::uint32_t seed = 1) {
     RemoteConfigHelper::ResetForTests();
     engine::LogCapture quiet;  // the start-up's log lines are checked elsewhere
     engine::di::AssetStore store{DefaultAssetsDir()};
     GameAssets assets(store);
     EXPECT_TRUE(store.ok()) << store.Report();
     engine::Platform platform;
-    platform.ConfigureHeadless(1);
+    platform.ConfigureHeadless(seed);
     engine::UiScreen screen{{720.0f, 1280.0f}};  // the screens lay out on the pointer's pixels
     std::vector<AutoPlayer::StageResult> results;
     {
@@ -91,4 +93,17 @@ TEST(HelloStage, EveryShippedStageCanBeWon) {
         EXPECT_EQ(results[i].stage, static_cast<int>(i));
         EXPECT_TRUE(results[i].success) << "stage " << i;
     }
+}
+
+// A player who has played two stages, on a seed where the third stage leaves the last plaque on the
+// upper right wisdom tooth (18) once the lower left one (38) is clean: the tool has to swing across the
+// front to the other end of its range, not round the back of the mouth, where its bounds stop it.
+TEST(HelloStage, TheBotCrossesFromOneBackMolarToTheOther) {
+    engine::MemoryPrefs prefs;
+    prefs.SetInt("FTUE", 0);
+    prefs.SetInt("Stage", 2);
+    const auto results = PlayShippedGame(prefs, 1, 120.0, 8);
+    ASSERT_EQ(results.size(), 1u) << "stage 2 did not finish within two minutes of game time";
+    EXPECT_EQ(results.front().stage, 2);
+    EXPECT_TRUE(results.front().success);
 }
