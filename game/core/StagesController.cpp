@@ -26,6 +26,7 @@ void StagesController::Inject(const engine::di::Container& container) {
 engine::PrefsStore& StagesController::prefs() const { return *engine().service<engine::PrefsStore>(); }
 
 void StagesController::Awake() {
+    Register(this);
     if (auto* app = engine().service<engine::Application>()) app->SetTargetFrameRate(60);
     // Dead teeth are never placed by design any more: a placed Decay shows as plaque.
     if (_stages)
@@ -47,6 +48,7 @@ void StagesController::Awake() {
 }
 
 void StagesController::OnDestroy() {
+    Unregister(this);
     StartGameButton::RequestGameStart.Unsubscribe(this, &StagesController::OnGameStartRequeted);
     ContinueButton::RequestNextStage.Unsubscribe(this, &StagesController::OnNextStageRequested);
     StudioUpgradesController::NextLevel.Unsubscribe(this, &StagesController::OnNextStageRequested);

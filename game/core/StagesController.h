@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/events/StaticEvent.h"
+#include "game/core/OneInScene.h"
 #include "game/core/StageConfig.h"
 
 #include <vector>
@@ -12,7 +13,7 @@ class PrefsStore;
 
 // Owns stage progression: picks the configuration to play, asks the rest of the game to build it,
 // starts it, resolves it exactly once and stores the number of the next stage.
-class StagesController : public engine::Component {
+class StagesController : public engine::Component, public OneInScene<StagesController> {
 public:
     static inline engine::StaticEvent<int, const StageConfig&> RequestStageSpawn{"StagesController.RequestStageSpawn"};
     static inline engine::StaticEvent<int, const StageConfig&> StageStarted{"StagesController.StageStarted"};
@@ -23,6 +24,8 @@ public:
     int currentStageId() const { return _currentStageId; }
     bool stageResolved() const { return _stageResolved; }
     bool stageStarted() const { return _stageStarted; }
+    // Started and not yet won or lost: the player is treating the client.
+    bool stageInProgress() const { return _stageStarted && !_stageResolved; }
     float startupAnimation() const { return _startupAnimation; }
     const StageConfig* currentStage() const { return _currentStage; }
 

@@ -89,6 +89,15 @@ void AutoPlayer::OnStageStarted(int stage, const StageConfig&) {
     _resting = false;
 }
 
+// A bot started in the middle of a stage (F4 in the window, or the first stage that starts by itself
+// before the bot was made) has missed the start: it takes the stage over from where it is.
+void AutoPlayer::JoinStageInProgress() {
+    if (_playing || _reportPending) return;
+    const StagesController* stages = StagesController::Instance();
+    if (stages && stages->stageInProgress() && stages->currentStage())
+        OnStageStarted(stages->currentStageId(), *stages->currentStage());
+}
+
 void AutoPlayer::OnStageFinished(int stage, bool success, bool skipped) {
     if (!_playing) return;
     _playing = false;
@@ -124,6 +133,7 @@ void AutoPlayer::Poll(std::int64_t, engine::InputSnapshot& s) {
         ++_finished;
         if (onStageResult) onStageResult(_current);
     }
+    JoinStageInProgress();
     if (TapButtons(s)) return;
     if (!Play(s)) Lift(s);
 }
