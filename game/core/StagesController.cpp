@@ -27,6 +27,7 @@ void StagesController::Inject(const engine::di::Container& container) {
 engine::PrefsStore& StagesController::prefs() const { return *engine().service<engine::PrefsStore>(); }
 
 void StagesController::Awake() {
+    Register(this);
     if (auto* app = engine().service<engine::Application>()) app->SetTargetFrameRate(60);
     if (_stages)
         for (StageConfig& stage : *_stages)
@@ -49,6 +50,7 @@ void StagesController::Awake() {
 }
 
 void StagesController::OnDestroy() {
+    Unregister(this);
     StartGameButton::RequestGameStart.Unsubscribe(this, &StagesController::OnGameStartRequeted);
     ContinueButton::RequestNextStage.Unsubscribe(this, &StagesController::OnNextStageRequested);
     StudioUpgradesController::NextLevel.Unsubscribe(this, &StagesController::OnNextStageRequested);

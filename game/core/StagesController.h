@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/events/StaticEvent.h"
+#include "game/core/OneInScene.h"
 #include "game/core/StageConfig.h"
 #include "game/core/StageProgress.h"
 
@@ -15,7 +16,7 @@ class Tooth;
 // Owns stage progression: picks the configuration to play, asks the rest of the game to build it,
 // starts it, resolves it exactly once and stores the number of the next stage. While a stage is played it
 // reports how far the player is through it (StageProgressChanged, 0 at the spawn to 1 when all is fixed).
-class StagesController : public engine::Component {
+class StagesController : public engine::Component, public OneInScene<StagesController> {
 public:
     static inline engine::StaticEvent<int, const StageConfig&> RequestStageSpawn{"StagesController.RequestStageSpawn"};
     static inline engine::StaticEvent<int, const StageConfig&> StageStarted{"StagesController.StageStarted"};
@@ -26,6 +27,8 @@ public:
     int currentStageId() const { return _currentStageId; }
     bool stageResolved() const { return _stageResolved; }
     bool stageStarted() const { return _stageStarted; }
+    // Started and not yet won or lost: the player is treating the client.
+    bool stageInProgress() const { return _stageStarted && !_stageResolved; }
     float startupAnimation() const { return _startupAnimation; }
     const StageConfig* currentStage() const { return _currentStage; }
 

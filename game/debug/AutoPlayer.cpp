@@ -14,6 +14,7 @@
 #include "game/stress/StressConfig.h"
 #include "game/stress/StressController.h"
 #include "game/tools/ToolMover.h"
+#include "game/tools/ToolsConfig.h"
 #include "game/tools/ToolsController.h"
 #include "game/ui/ContinueButton.h"
 #include "game/ui/ScreenButton.h"
@@ -39,6 +40,20 @@ float WrapDegrees(float a) {
     while (a > 180.0f) a -= 360.0f;
     while (a < -180.0f) a += 360.0f;
     return a;
+}
+
+// The turn that takes the tool from its yaw to one `turn` degrees away (either way round). The tool
+// cannot swing round the back of the mouth, so of the two ways the one that stays within its bounds is
+// taken, and a goal beyond the bounds is aimed at from the nearest bound.
+float YawTowards(const ToolMover& mover, float turn) {
+    const ToolsConfig* config = mover.GetCurrentConfig();
+    turn = WrapDegrees(turn);
+    if (!config) return turn;
+    const float bound = config->horizontalBounds;
+    const float yaw = mover.GetCurrentLogicPosition().x;
+    if (yaw + turn > bound) turn -= 360.0f;
+    if (yaw + turn < -bound) turn += 360.0f;
+    return std::clamp(yaw + turn, -bound, bound) - yaw;
 }
 
 glm::vec2 ScreenSize(engine::Engine& engine) {
@@ -72,6 +87,15 @@ void AutoPlayer::OnStageStarted(int stage, const StageConfig&) {
     _target = nullptr;
     _piece = nullptr;
     _resting = false;
+}
+
+// A bot started in the middle of a stage (F4 in the window, or the first stage that starts by itself
+// before the bot was made) has missed the start: it takes the stage over from where it is.
+void AutoPlayer::JoinStageInProgress() {
+    if (_playing || _reportPending) return;
+    const StagesController* stages = StagesController::Instance();
+    if (stages && stages->stageInProgress() && stages->currentStage())
+        OnStageStarted(stages->currentStageId(), *stages->currentStage());
 }
 
 void AutoPlayer::OnStageFinished(int stage, bool success, bool skipped) {
@@ -109,6 +133,7 @@ void AutoPlayer::Poll(std::int64_t, engine::InputSnapshot& s) {
         ++_finished;
         if (onStageResult) onStageResult(_current);
     }
+    JoinStageInProgress();
     if (TapButtons(s)) return;
     if (!Play(s)) Lift(s);
 }
@@ -258,8 +283,8 @@ bool AutoPlayer::Play(engine::InputSnapshot& s) {
     const glm::vec3 tip = rig.InverseTransformPoint(mover->toolTeethPivot->position()) - pivot;
     const glm::vec3 goal = rig.InverseTransformPoint(*targetWorld) - pivot;
     _rubPhase += 0.35f;
-    float dYaw = WrapDegrees(YawOf(goal) - YawOf(tip)) + kRubDegrees * std::cos(_rubPhase);
-    float dHeight = goal.y - tip.y + kRubHeight * std::sin(_rubPhase);
+    const float dYaw = YawTowards(*mover, YawOf(goal) - YawOf(tip)) + kRubDegrees * std::cos(_rubPhase);
+    const float dHeight = goal.y - tip.y + kRubHeight * std::sin(_rubPhase);
 
     const glm::vec2 gains = mover->dragSpeed();
     if (gains.x == 0.0f || gains.y == 0.0f) return false;

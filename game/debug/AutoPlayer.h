@@ -23,7 +23,8 @@ class ToolMover;
 // drags the finger so the tool tip reaches the next tooth and rubs it, lifts the finger when the
 // client's stress nears its limit, and taps the start and continue buttons when they are on screen.
 //
-// Install it as the engine's input backend. Each finished stage is reported through `onStageResult`.
+// Install it as the engine's input backend, at any moment: it takes over a stage already under way, the
+// main menu or the result screen alike. Each finished stage is reported through `onStageResult`.
 class AutoPlayer : public engine::InputBackend {
 public:
     struct StageResult {
@@ -54,6 +55,7 @@ public:
     void OnStressChanged(float level);
 
 private:
+    void JoinStageInProgress();
     bool TapButtons(engine::InputSnapshot& s);
     bool Play(engine::InputSnapshot& s);
     void Lift(engine::InputSnapshot& s);

@@ -24,15 +24,20 @@
 
 #include <gtest/gtest.h>
 
+<<<<<<< HEAD
 #include <filesystem>
 #include <functional>
 #include <fstream>
+=======
+#include <cstdint>
+>>>>>>> bot
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
+<<<<<<< HEAD
 namespace fs = std::filesystem;
 
 // The shipped game from start-up, a fresh store and the bot as the pointer, until `stages` stages
@@ -41,13 +46,19 @@ namespace fs = std::filesystem;
 std::vector<AutoPlayer::StageResult> PlayShippedGame(engine::PrefsStore& prefs, int stages, double seconds,
                                                      const fs::path& assets = DefaultAssetsDir(),
                                                      const std::function<void()>& afterPlay = {}) {
+=======
+// The shipped game from start-up, the store as it is and the bot as the pointer, until `stages` stages
+// finished or `seconds` of game time went by. `seed` seeds the game's random numbers.
+std::vector<AutoPlayer::StageResult> PlayShippedGame(engine::PrefsStore& prefs, int stages, double seconds,
+                                                     std::uint32_t seed = 1) {
+>>>>>>> bot
     RemoteConfigHelper::ResetForTests();
     engine::LogCapture quiet;  // the start-up's log lines are checked elsewhere
     engine::di::AssetStore store{assets};
     GameAssets gameAssets(store);
     EXPECT_TRUE(store.ok()) << store.Report();
     engine::Platform platform;
-    platform.ConfigureHeadless(1);
+    platform.ConfigureHeadless(seed);
     engine::UiScreen screen{{720.0f, 1280.0f}};  // the screens lay out on the pointer's pixels
     std::vector<AutoPlayer::StageResult> results;
     {
@@ -112,6 +123,7 @@ TEST(HelloStage, EveryShippedStageCanBeWon) {
     }
 }
 
+<<<<<<< HEAD
 TEST(HelloStage, APlacedDeadToothIsCleanedAsPlaque) {
     // Two named teeth marked as dead and nothing at random: the stage treats them as plaque, so the
     // start-up's check of what can be shown must keep them.
@@ -129,4 +141,17 @@ TEST(HelloStage, APlacedDeadToothIsCleanedAsPlaque) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].success);
     EXPECT_EQ(fixes.count, 2);
+=======
+// A player who has played two stages, on a seed where the third stage leaves the last plaque on the
+// upper right wisdom tooth (18) once the lower left one (38) is clean: the tool has to swing across the
+// front to the other end of its range, not round the back of the mouth, where its bounds stop it.
+TEST(HelloStage, TheBotCrossesFromOneBackMolarToTheOther) {
+    engine::MemoryPrefs prefs;
+    prefs.SetInt("FTUE", 0);
+    prefs.SetInt("Stage", 2);
+    const auto results = PlayShippedGame(prefs, 1, 120.0, 8);
+    ASSERT_EQ(results.size(), 1u) << "stage 2 did not finish within two minutes of game time";
+    EXPECT_EQ(results.front().stage, 2);
+    EXPECT_TRUE(results.front().success);
+>>>>>>> bot
 }

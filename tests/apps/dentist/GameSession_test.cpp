@@ -1,0 +1,116 @@
+// The bot started in the middle of a run (F4 in the window does what StartAutoPlayer does): it takes the
+// game over from whatever is on screen and plays the stage through to its end, as a player would who
+// picks the phone up from someone else.
+#include "GameSession.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/prefs/SqlitePrefs.h"
+#include "game/core/StagesController.h"
+#include "game/debug/AutoPlayer.h"
+#include "game/ui/MainMenuWindow.h"
+#include "game/ui/RestartButton.h"
+#include "game/ui/StageFinishedWindow.h"
+#include "game/ui/Window.h"
+
+namespace {
+
+template <class Screen>
+bool Shown(engine::Engine& engine) {
+    for (const Screen* screen : engine.FindObjectsOfType<Screen>())
+        if (screen->targetWindow() && screen->targetWindow()->IsOpened()) return true;
+    return false;
+}
+
+bool StageInProgress() {
+    const StagesController* stages = StagesController::Instance();
+    return stages && stages->stageInProgress();
+}
+
+struct TakeOverCase {
+    const char* name;
+    int storedStage;   // the next stage in the saved progress; -1 for a first launch
+    bool giveUpFirst;  // the player gives the first stage up, so that its result screen shows
+    std::function<bool(engine::Engine&)> moment;  // when the bot starts (two seconds after it first holds)
+    int expectedStage;
+};
+
+void PrintTo(const TakeOverCase& c, std::ostream* os) { *os << c.name; }
+
+class BotTakesOver : public ::testing::TestWithParam<TakeOverCase> {
+protected:
+    std::filesystem::path prefs =
+        std::filesystem::temp_directory_path() / ("bot_takes_over_" + std::string(GetParam().name) + ".sqlite3");
+
+    void SetUp() override {
+        std::filesystem::remove(prefs);
+        if (GetParam().storedStage < 0) return;
+        std::string error;
+        auto store = engine::SqlitePrefs::Open(prefs.string(), error);
+        ASSERT_TRUE(store) << error;
+        store->SetInt("FTUE", 0);
+        store->SetInt("Stage", GetParam().storedStage);
+        store->Save();
+    }
+    void TearDown() override { std::filesystem::remove(prefs); }
+
+    // Plays frames until `done` holds; false when it did not within `seconds` of game time.
+    static bool RunUntil(dentist::GameSession& session, const std::function<bool()>& done, double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            if (done()) return true;
+            session.Frame(1.0 / 60.0);
+        }
+        return done();
+    }
+};
+
+TEST_P(BotTakesOver, AndFinishesTheStage) {
+    const TakeOverCase& c = GetParam();
+    engine::LogCapture quiet;
+    dentist::Options options;
+    options.headless = true;
+    options.prefsPath = prefs.string();
+    options.stages = 1;
+    dentist::GameSession session(options);
+    std::string error;
+    ASSERT_TRUE(session.Start(error)) << error;
+    engine::Engine& engine = session.engine();
+
+    if (c.giveUpFirst) {
+        ASSERT_TRUE(RunUntil(session, StageInProgress, 30.0));
+        RestartButton::RestartRequested.Raise();
+    }
+    const auto there = [&] { return c.moment(engine); };
+    ASSERT_TRUE(RunUntil(session, there, 30.0)) << "the game never got there";
+    for (int frame = 0; frame < 120; ++frame) session.Frame(1.0 / 60.0);
+    ASSERT_TRUE(c.moment(engine)) << "the game did not stay there without a player";
+
+    std::vector<AutoPlayer::StageResult> results;
+    session.StartAutoPlayer().onStageResult = [&](const AutoPlayer::StageResult& r) { results.push_back(r); };
+    const auto finished = [&] { return !results.empty(); };
+    ASSERT_TRUE(RunUntil(session, finished, 120.0)) << "the bot did not finish the stage";
+    EXPECT_EQ(results.front().stage, c.expectedStage);
+    EXPECT_TRUE(results.front().success);
+    EXPECT_TRUE(session.stagesDone());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtAnyMoment, BotTakesOver,
+    ::testing::Values(
+        // A first launch: the first stage starts by itself and is under way when the bot comes in.
+        TakeOverCase{"StageInProgress", -1, false, [](engine::Engine&) { return StageInProgress(); }, 0},
+        // A returning player: the stage waits behind the main menu for the start button.
+        TakeOverCase{"MainMenu", 3, false, [](engine::Engine& e) { return Shown<MainMenuWindow>(e); }, 3},
+        // The result screen of a given-up stage: continue brings the same stage back.
+        TakeOverCase{"ResultScreen", -1, true, [](engine::Engine& e) { return Shown<StageFinishedWindow>(e); }, 0}),
+    [](const ::testing::TestParamInfo<TakeOverCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
