@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Random.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/core/Saturating.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/TeethController.h"
 #include "game/core/Tooth.h"
@@ -105,7 +106,8 @@ void StagesController::FinishStageSuccess(bool didSkip) {
     if (_stageResolved) return;
     // Handlers still see the finished stage's number, in the argument and in the store.
     StageFinished.Raise(_currentStageId, true, didSkip);
-    ++_currentStageId;
+    // The last stage number stays the last: a wrapped one would send the player's progress backwards.
+    _currentStageId = Saturating::Add(_currentStageId, 1);
     prefs().SetInt(std::string(StoredKeys::Stage.name), _currentStageId);
     prefs().Save();
     _playingAnimation = true;

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEventSystem.h"
+#include "game/core/Saturating.h"
 #include "game/core/StagesController.h"
 #include "game/core/TeethController.h"
 #include "game/core/Tooth.h"
@@ -129,7 +130,7 @@ std::string AutoPlayer::Describe(const StageResult& r) {
 void AutoPlayer::Poll(std::int64_t, engine::InputSnapshot& s) {
     if (_reportPending) {
         _reportPending = false;
-        _current.goldEarned = GoldController::GetCurrentGoldAmount() - _goldAtStart;
+        _current.goldEarned = Saturating::Subtract(GoldController::GetCurrentGoldAmount(), _goldAtStart);
         ++_finished;
         if (onStageResult) onStageResult(_current);
     }

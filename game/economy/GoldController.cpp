@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/core/Saturating.h"
 #include "game/core/StageConfig.h"
 #include "game/core/StagesController.h"
 #include "game/core/StoredKeys.h"
@@ -49,21 +50,21 @@ void GoldController::StoreAndAnnounce() {
 }
 
 void GoldController::AddGold(int amount) {
-    _goldAmount += amount;
-    _goldCollectedInThisStage += amount;
+    _goldAmount = Saturating::Add(_goldAmount, amount);
+    _goldCollectedInThisStage = Saturating::Add(_goldCollectedInThisStage, amount);
     RequestFloatingLabel.Raise(amount);
     StoreAndAnnounce();
 }
 
 void GoldController::SpendGold(int amount) {
-    _goldAmount -= amount;
+    _goldAmount = Saturating::Subtract(_goldAmount, amount);
     StoreAndAnnounce();
 }
 
 void GoldController::MultiplyGoldRequested() {
     // With what the stage already paid, the player ends with 3 times the stage's gold (5 on a bonus stage).
-    const int added = (_isBonusLevel ? 4 : 2) * _goldCollectedInThisStage;
-    _goldAmount += added;
+    const int added = Saturating::Multiply(_isBonusLevel ? 4 : 2, _goldCollectedInThisStage);
+    _goldAmount = Saturating::Add(_goldAmount, added);
     _goldCollectedInThisStage = 0;
     StoreAndAnnounce();
     GoldDoubled.Raise(added);
@@ -74,7 +75,7 @@ void GoldController::MakeMeRich() {
 }
 
 int GoldController::EngravingGrant(int toothEngravedIncome, float accuracy) {
-    return static_cast<int>(static_cast<float>(toothEngravedIncome) * std::clamp(accuracy, 0.0f, 1.0f));
+    return Saturating::Truncate(static_cast<float>(toothEngravedIncome) * std::clamp(accuracy, 0.0f, 1.0f));
 }
 
 void GoldController::OnPlaqueRemoved() { AddGold(_config ? _config->plaqueRemovedIncome : 0); }
@@ -98,7 +99,7 @@ void GoldController::OnStageFinished(int, bool, bool) {
         // The whole multiplier, not its excess over 1: at studio level 0 the stage pays twice. The small
         // tolerance keeps a multiplier like 1.3, which floats hold as 1.2999999, from losing a coin.
         const double product = static_cast<double>(_goldMultiplier) * _goldCollectedInThisStage;
-        const auto bonus = static_cast<int>(std::floor(product + kRoundingTolerance));
+        const int bonus = Saturating::Truncate(std::floor(product + kRoundingTolerance));
         AddGold(bonus);
         StudioUpgradeBonusEarned.Raise(bonus, _goldMultiplier);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/Saturating.h"
 #include "game/core/StageConfig.h"
 #include "game/core/StagesController.h"
 #include "game/economy/GoldController.h"
@@ -35,4 +36,4 @@ void GoldRewardLabel::OnStageGoldDefined(int amount) {
 }
 
 // The offer's own figure is not used: the line shows the whole reward, the stage's gold times the offer.
-void GoldRewardLabel::OnGoldDoubled(int) { Show(_goldAmount * _currentMulitpier); }
+void GoldRewardLabel::OnGoldDoubled(int) { Show(Saturating::Multiply(_goldAmount, _currentMulitpier)); }

@@ -8,6 +8,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Saturating.h"
 #include "game/core/StagesController.h"
 #include "game/core/TeethController.h"
 #include "game/tasks/TaskCount.h"
@@ -86,11 +87,11 @@ void TaskBar::CompleteTask() {
     const int k = currentTask;
     const float s = elementSpacing;
     const float x = RowX();
-    const float target = x - kElementSize - (amountOfTasks > k + 2 ? 3.0f * s : s);
+    const float target = x - kElementSize - (amountOfTasks > Saturating::Add(k, 2) ? 3.0f * s : s);
     // A stage can run more cleaning stages than it counted tasks: past the last icon only the row moves.
     if (k >= 0 && k < static_cast<int>(taskElementIcons.size()) && taskElementIcons[static_cast<std::size_t>(k)])
         taskElementIcons[static_cast<std::size_t>(k)]->SetSprite(taskCompleteSprite);
-    currentTask = k + 1;
+    currentTask = Saturating::Add(k, 1);
     // A completion during the previous slide takes over from where the row is.
     StopRoutine(std::exchange(_slide, 0));
     _slide = StartRoutine(SlideAndExpand(x, target));
@@ -110,12 +111,13 @@ engine::Routine TaskBar::SlideAndExpand(float start, float end) {
     for (float t = kExpandTime; t > 0.0f;) {
         t -= time.deltaTime();
         const float f = Fraction(t, kExpandTime);
+        const int next = Saturating::Add(currentTask, 1);
         for (std::size_t i = 0; i < taskElements.size(); ++i) {
             auto* rect = taskElements[i]->GetComponent<engine::RectTransform>();
             if (!rect) continue;
             const int index = static_cast<int>(i);
             // The gap opens on both sides of the task in progress.
-            const float offset = index == currentTask ? 2.0f * s : index == currentTask + 1 ? 4.0f * s : 0.0f;
+            const float offset = index == currentTask ? 2.0f * s : index == next ? 4.0f * s : 0.0f;
             rect->SetAnchoredPosition({glm::mix(rect->anchoredPosition().x, SlotX(index, offset), f), kElementHeight});
         }
         co_await engine::NextFrame();

@@ -5,6 +5,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Saturating.h"
 #include "game/core/StagesController.h"
 #include "game/core/TeethController.h"
 #include "game/tasks/TaskCount.h"
@@ -87,9 +88,9 @@ void TaskBarController::CompleteTask() {
         if (currentTask > 3) return;
         SetIconSprite(*threeTasks, currentTask, taskCompleteSprite);
         // After the third task the frame goes one past the icons, to the layout's end marker.
-        MoveFrameTo(*threeTasks, currentTask + 1);
+        MoveFrameTo(*threeTasks, Saturating::Add(currentTask, 1));
     }
-    currentTask += 1;
+    currentTask = Saturating::Add(currentTask, 1);
     if (taskFrame) taskFrame->SetTrigger("Show");
 }
 

@@ -87,7 +87,13 @@ void ToolsController::Update() {
 }
 
 void ToolsController::HandleToolActivation() {
-    if (!_currentToolConfig) return;
+    if (!_currentToolConfig) {
+        // No tool to activate (after the last cleaning stage, or a kind without one): an activation left
+        // from the outgoing tool ends here, whatever the finger does, or the end of the swap would raise
+        // it again with nobody touching the screen.
+        SetActivated(false);
+        return;
+    }
     const float activationTime = _currentToolConfig->toolActivationTime;
     const engine::PrefsStore* prefs = engine().service<engine::PrefsStore>();
     const bool showCircle = prefs && StoredKeys::Read(*prefs, StoredKeys::ShowActivationCircle) != 0;
@@ -103,13 +109,13 @@ void ToolsController::HandleToolActivation() {
         _activationTimer = 1.0f;
     }
 
-    if (_isToolActivated && _activationTimer != 1.0f) {
-        _isToolActivated = false;
-        Activated.Raise(false);
-    } else if (!_isToolActivated && _activationTimer == 1.0f) {
-        _isToolActivated = true;
-        Activated.Raise(true);
-    }
+    SetActivated(_activationTimer == 1.0f);
+}
+
+void ToolsController::SetActivated(bool activated) {
+    if (_isToolActivated == activated) return;
+    _isToolActivated = activated;
+    Activated.Raise(activated);
 }
 
 void ToolsController::HandleSwap() {

@@ -55,6 +55,8 @@ protected:
 
 private:
     void HandleToolActivation();
+    // Raises Activated on a change only.
+    void SetActivated(bool activated);
     void HandleSwap();
     ToolMover* MoverOf(ToothIssueDefinition kind) const;
 

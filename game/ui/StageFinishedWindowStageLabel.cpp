@@ -1,11 +1,10 @@
 #include "game/ui/StageFinishedWindowStageLabel.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/StagesController.h"
 #include "game/ui/ScreenTrace.h"
+#include "game/ui/StageLabels.h"
 
 void StageFinishedWindowStageLabel::Awake() {
     _label = gameObject().GetComponent<engine::TextLabel>();
@@ -25,5 +24,5 @@ void StageFinishedWindowStageLabel::OnStageSpawn(int, const StageConfig&) {
 void StageFinishedWindowStageLabel::OnStageFinished(int stageId, bool, bool) {
     if (!_label) return;
     _label->SetEnabled(true);
-    ScreenTrace::SetText(*_label, "Level " + std::to_string(stageId + 1));
+    ScreenTrace::SetText(*_label, CurrentStageLabel::Text(stageId));
 }

@@ -4,8 +4,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/Saturating.h"
 #include "game/core/StagesController.h"
 #include "game/ui/ScreenTrace.h"
+
+// The last stage number reads as the last level, not wrapped to a negative one.
+std::string CurrentStageLabel::Text(int stageIndex) {
+    return "Level " + std::to_string(Saturating::Add(stageIndex, 1));
+}
+
+std::string NextStageLabel::Text(int stageIndex) { return std::to_string(Saturating::Add(stageIndex, 2)); }
 
 void CurrentStageLabel::Awake() {
     _label = gameObject().GetComponent<engine::TextLabel>();
@@ -17,7 +25,7 @@ void CurrentStageLabel::OnDestroy() {
 }
 
 void CurrentStageLabel::OnStageSpawn(int stageIndex, const StageConfig&) {
-    if (_label) ScreenTrace::SetText(*_label, "Level " + std::to_string(stageIndex + 1));
+    if (_label) ScreenTrace::SetText(*_label, Text(stageIndex));
 }
 
 void NextStageLabel::Awake() {
@@ -28,5 +36,5 @@ void NextStageLabel::Awake() {
 void NextStageLabel::OnDestroy() { StagesController::StageStarted.Unsubscribe(this, &NextStageLabel::OnStageStarted); }
 
 void NextStageLabel::OnStageStarted(int stageIndex, const StageConfig&) {
-    if (_label) ScreenTrace::SetText(*_label, std::to_string(stageIndex + 2));
+    if (_label) ScreenTrace::SetText(*_label, Text(stageIndex));
 }

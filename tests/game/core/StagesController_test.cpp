@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -176,6 +177,51 @@ TEST_F(StageFlow, DebugStageReplacesEverySpawnButSuccessStillCounts) {
     EXPECT_EQ(controller->currentStageId(), 7);
     EXPECT_EQ(log.lines.back(), "spawn 7 stage_7");
 }
+
+// A win on a stored stage number at or near the largest int (or below zero, which a store can hold):
+// the number stops at the largest int, so progress never wraps to a negative stage and goes backwards.
+struct StageNumberCase {
+    const char* name;
+    int stored;      // "Stage"
+    int debugStage;  // "Debug_Stage"; -1: none
+    int storedAfterWin;
+    int nextSpawn;  // the stage number the next spawn plays
+};
+
+class StageNumberNearTheTop : public StageFlow, public ::testing::WithParamInterface<StageNumberCase> {};
+
+TEST_P(StageNumberNearTheTop, AWinStopsAtTheLargestStage) {
+    const StageNumberCase& c = GetParam();
+    MakeStages(5);
+    prefs.SetInt("FTUE", 0);
+    prefs.SetInt("Stage", c.stored);
+    if (c.debugStage != -1) prefs.SetInt("Debug_Stage", c.debugStage);
+    Launch();
+    const int played = c.debugStage != -1 ? c.debugStage : c.stored;
+    log.lines.clear();
+    TeethController::AllTeethFixed.Raise();
+    EXPECT_EQ(log.lines, std::vector<std::string>{"finished " + std::to_string(played) + " true false stored " +
+                                                  std::to_string(c.stored)});
+    EXPECT_EQ(prefs.GetInt("Stage", 0), c.storedAfterWin);
+
+    // Such numbers are past the list (or before it): the next spawn draws a configuration below the last.
+    const std::set<std::string> drawn{"stage_0", "stage_1", "stage_2", "stage_3"};
+    ContinueButton::RequestNextStage.Raise();
+    EXPECT_EQ(controller->currentStageId(), c.nextSpawn);
+    EXPECT_TRUE(drawn.contains(controller->currentStage()->assetName)) << controller->currentStage()->assetName;
+}
+
+constexpr int kLargestStage = std::numeric_limits<int>::max();
+
+INSTANTIATE_TEST_SUITE_P(Cases, StageNumberNearTheTop,
+                         ::testing::Values(StageNumberCase{"TheLargestStageStaysTheLargest", kLargestStage, -1,
+                                                           kLargestStage, kLargestStage},
+                                           StageNumberCase{"OneBelowTheLargestReachesIt", kLargestStage - 1, -1,
+                                                           kLargestStage, kLargestStage},
+                                           StageNumberCase{"ADebugStageAtTheLargest", 3, kLargestStage, kLargestStage,
+                                                           kLargestStage},
+                                           StageNumberCase{"ANegativeStoredStageCountsUp", -2, -1, -1, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StageFlow, PlacedDecayIsPlayedAsPlaque) {
     MakeStages(2);

@@ -2,6 +2,7 @@
 // offer's multiplication, spending, and the labels that show it.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@
 #include "game/tools/ToolMover.h"
 
 namespace {
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
 
 // What the gold controller announces, in order: "total 8", "label 2", "stage 12", "doubled 24".
 struct GoldEvents {
@@ -194,7 +198,50 @@ TEST_P(EngravingGrant, IsTheIncomeTimesTheAccuracyTruncated) {
 INSTANTIATE_TEST_SUITE_P(Cases, EngravingGrant,
                          ::testing::Values(EngravingCase{5, 0.5f, 2}, EngravingCase{10, 0.79f, 7},
                                            EngravingCase{1, 0.99f, 0}, EngravingCase{1, 1.0f, 1},
-                                           EngravingCase{10, 1.5f, 10}, EngravingCase{10, -0.5f, 0}));
+                                           EngravingCase{10, 1.5f, 10}, EngravingCase{10, -0.5f, 0},
+                                           // The largest income is 2^31 as a float: one past the largest int.
+                                           EngravingCase{kMax, 1.0f, kMax}, EngravingCase{kMax, 0.5f, 1 << 30}));
+
+// Grants on a stored total at or near the largest int, or below zero, with design incomes up to the
+// largest int: the total stops at the largest int instead of wrapping to a negative one and saving it.
+struct NearTheTopCase {
+    const char* name;
+    int stored;  // "Gold" at launch
+    int income;  // for each cleaned plaque
+    int grants;
+    int total;
+    int stageGold;
+};
+
+class GrantsNearTheTop : public GoldTest, public ::testing::WithParamInterface<NearTheTopCase> {};
+
+TEST_P(GrantsNearTheTop, StopAtTheLargestTotal) {
+    const NearTheTopCase& c = GetParam();
+    prefs.SetInt("Gold", c.stored);
+    config.plaqueRemovedIncome = c.income;
+    Launch();
+    for (int i = 0; i < c.grants; ++i) gold->OnPlaqueRemoved();
+    Step();  // the counter shows the total after its bump delay
+    EXPECT_EQ(gold->goldAmount(), c.total);
+    EXPECT_EQ(prefs.GetInt("Gold", 0), c.total);
+    EXPECT_EQ(events.lines.back(), "total " + std::to_string(c.total));
+    EXPECT_EQ(counter->text(), std::to_string(c.total));
+    EXPECT_EQ(gold->goldCollectedInThisStage(), c.stageGold);
+    const auto labels = floatingLabels();
+    ASSERT_EQ(labels.size(), static_cast<std::size_t>(c.grants));
+    EXPECT_EQ(labels.back()->gameObject().GetComponent<engine::TextLabel>()->text(), "$" + std::to_string(c.income));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GrantsNearTheTop,
+                         ::testing::Values(NearTheTopCase{"OnTheLargestTotal", kMax, 24, 1, kMax, 24},
+                                           NearTheTopCase{"ReachingTheLargestTotalExactly", kMax - 4, 2, 2, kMax, 4},
+                                           NearTheTopCase{"JustBelowTheLargestTotal", kMax - 5, 2, 2, kMax - 1, 4},
+                                           NearTheTopCase{"ALargestIncome", 0, kMax, 2, kMax, kMax},
+                                           NearTheTopCase{"ALargestIncomeOnANegativeTotal", -5, kMax, 1, kMax - 5,
+                                                          kMax},
+                                           NearTheTopCase{"OnANegativeTotal", -10, 3, 2, -4, 6},
+                                           NearTheTopCase{"OnTheLowestTotal", kMin, 2, 1, kMin + 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct StageEndCase {
     const char* name;
@@ -289,6 +336,85 @@ INSTANTIATE_TEST_SUITE_P(
                                    0,
                                    "Reward: $0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A stage that earned (nearly) the largest int: the studio bonus, the offer's multiplication and the
+// reward line all stop at the largest int.
+struct TopStageCase {
+    const char* name;
+    bool studioProfit;  // at studio level 2: x1.2
+    bool bonusLevel;
+    int stored;
+    int income;  // the stage's one grant
+    std::vector<std::string> atEnd;
+    int offerAdds;
+    int total;  // after the offer
+    std::string rewardAfterOffer;
+};
+
+class StageEndNearTheTop : public GoldTest, public ::testing::WithParamInterface<TopStageCase> {};
+
+TEST_P(StageEndNearTheTop, StopsAtTheLargestInt) {
+    const TopStageCase& c = GetParam();
+    StudioProfit(c.studioProfit);
+    prefs.SetInt("Gold", c.stored);
+    config.plaqueRemovedIncome = c.income;
+    Launch();
+    gold->OnStudioLevelChanged(2);
+    PlayStage(0, c.bonusLevel);
+    gold->OnPlaqueRemoved();
+    events.lines.clear();
+
+    StagesController::StageFinished.Raise(0, true, false);
+    EXPECT_EQ(events.lines, c.atEnd);
+    EXPECT_EQ(reward->text(), "Reward: $" + std::to_string(gold->goldCollectedInThisStage()));
+    events.lines.clear();
+    gold->MultiplyGoldRequested();
+    EXPECT_EQ(events.lines,
+              (std::vector<std::string>{"total " + std::to_string(c.total), "doubled " + std::to_string(c.offerAdds)}));
+    EXPECT_EQ(prefs.GetInt("Gold", 0), c.total);
+    EXPECT_EQ(reward->text(), c.rewardAfterOffer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StageEndNearTheTop,
+    ::testing::Values(TopStageCase{"StudioBonusOnTheLargestStageGold",
+                                   true,
+                                   false,
+                                   0,
+                                   kMax,
+                                   {"label 2147483647", "total 2147483647", "bonus 2147483647 x1.2",
+                                    "stage 2147483647"},
+                                   kMax,
+                                   kMax,
+                                   "Reward: $2147483647"},
+                      TopStageCase{"OfferOnTheLargestStageGoldOfABonusStage",
+                                   false,
+                                   true,
+                                   -100,
+                                   kMax,
+                                   {"stage 2147483647"},
+                                   kMax,
+                                   kMax,
+                                   "Reward: $2147483647"},
+                      // A third of the largest int, three times over: one below it, still counted exactly.
+                      TopStageCase{"OfferJustBelowTheTop",
+                                   false,
+                                   false,
+                                   0,
+                                   kMax / 3,
+                                   {"stage 715827882"},
+                                   2 * (kMax / 3),
+                                   kMax - 1,
+                                   "Reward: $2147483646"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GoldTest, SpendingStopsAtTheLowestTotal) {
+    prefs.SetInt("Gold", kMin + 5);
+    Launch();
+    gold->SpendGold(10);
+    EXPECT_EQ(events.lines, std::vector<std::string>{"total -2147483648"});
+    EXPECT_EQ(prefs.GetInt("Gold", 0), kMin);
+}
 
 TEST_F(GoldTest, StartingAStageForgetsWhatTheLastOneEarned) {
     StudioProfit(false);

@@ -148,6 +148,46 @@ TEST_F(ToolsTest, AfterTheLastCleaningStageNoToolShowsAndTouchingActivatesNothin
     EXPECT_FALSE(controller->isToolActivated());
 }
 
+// The cleaning stage ends under the finger (its last fix comes while the tool works), and the change
+// leads to no tool: the last cleaning stage done (None) or a kind the rig has no tool for.
+struct EndUnderTheFingerCase {
+    const char* name;
+    Kind next;
+    int liftAfterFrames;  // frames after the change before the finger goes up; -1: it stays down
+};
+
+class EndUnderTheFinger : public ToolsTest, public ::testing::WithParamInterface<EndUnderTheFingerCase> {};
+
+TEST_P(EndUnderTheFinger, DeactivatesTheToolAndNothingReactivatesItWhenTheSwapEnds) {
+    const EndUnderTheFingerCase& c = GetParam();
+    Load({Kind::Plaque});
+    BringIn(Kind::Plaque);
+    Touch({360, 640});
+    Step(5);
+    ASSERT_TRUE(controller->isToolActivated());
+    ASSERT_TRUE(Part(Kind::Plaque).capsule->enabled());
+
+    events.Clear();
+    const std::int64_t changedAfter = frame();
+    TeethController::CleaningStageChanged.Raise(c.next, Kind::Plaque, 0);
+    for (int i = 0; i < 40; ++i) {  // past the end of the 0.5 s swap
+        if (i == c.liftAfterFrames) Lift();
+        Step();
+    }
+    EXPECT_EQ(events.Only("Activated"),
+              std::vector<std::string>{std::to_string(changedAfter + 1) + " Activated false"});
+    EXPECT_FALSE(controller->isSwaping());
+    EXPECT_FALSE(controller->isToolActivated());
+    EXPECT_FALSE(Part(Kind::Plaque).capsule->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndUnderTheFinger,
+                         ::testing::Values(EndUnderTheFingerCase{"LastStageFingerUpAtOnce", Kind::None, 0},
+                                           EndUnderTheFingerCase{"LastStageFingerUpMidSwap", Kind::None, 10},
+                                           EndUnderTheFingerCase{"LastStageFingerKeptDown", Kind::None, -1},
+                                           EndUnderTheFingerCase{"KindWithoutATool", Kind::Braces, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ToolsTest, AKindWithoutAToolCannotBeActivated) {
     Load({Kind::Plaque});
     BringIn(Kind::Braces);

@@ -1,3 +1,4 @@
+#include <limits>
 #include <ostream>
 
 #include "ScreenTestScene.h"
@@ -221,6 +222,46 @@ TEST_F(StageBadges, BonusBadgePulsesForTwoSecondsFromTheStartThenShrinksAway) {
     Run(2.0);
     EXPECT_LT(BonusScale(), 0.01f);
 }
+
+// The stage number on the gameplay badges and the result screen's title, for stage numbers at and near
+// the largest int and below zero (a stored negative stage is played as a random one).
+struct StageNumberCase {
+    const char* name;
+    int stage;
+    const char* level;  // the current badge and the result title
+    const char* next;
+};
+
+class StageNumberLabels : public StageBadges, public ::testing::WithParamInterface<StageNumberCase> {};
+
+TEST_P(StageNumberLabels, CountFromOneAndStopAtTheLargestInt) {
+    const StageNumberCase& c = GetParam();
+    engine::TextLabel* title = nullptr;
+    Build([&](screens::ScreenBuilder& b) {
+        title = &b.Label("Title", b.Canvas("Results", 1), center, {0, 0}, {600, 150}, "", 80);
+        title->gameObject().AddComponent<StageFinishedWindowStageLabel>();
+    });
+    Spawn(c.stage);
+    EXPECT_EQ(current->text(), c.level);
+    Start(c.stage);
+    EXPECT_EQ(next->text(), c.next);
+    Finish(c.stage, true);
+    EXPECT_EQ(title->text(), c.level);
+}
+
+constexpr int kLargestStage = std::numeric_limits<int>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StageNumberLabels,
+    ::testing::Values(StageNumberCase{"First", 0, "Level 1", "2"},
+                      StageNumberCase{"ThreeBelowTheLargest", kLargestStage - 3, "Level 2147483645", "2147483646"},
+                      StageNumberCase{"TwoBelowTheLargest", kLargestStage - 2, "Level 2147483646", "2147483647"},
+                      StageNumberCase{"OneBelowTheLargest", kLargestStage - 1, "Level 2147483647", "2147483647"},
+                      StageNumberCase{"TheLargest", kLargestStage, "Level 2147483647", "2147483647"},
+                      StageNumberCase{"MinusOne", -1, "Level 0", "1"},
+                      StageNumberCase{"TheLowest", std::numeric_limits<int>::min(), "Level -2147483647",
+                                      "-2147483646"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class ProgressBar : public ScreenTest {
 protected:
