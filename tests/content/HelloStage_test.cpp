@@ -24,34 +24,25 @@
 
 #include <gtest/gtest.h>
 
-<<<<<<< HEAD
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <fstream>
-=======
-#include <cstdint>
->>>>>>> bot
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-<<<<<<< HEAD
 namespace fs = std::filesystem;
 
-// The shipped game from start-up, a fresh store and the bot as the pointer, until `stages` stages
-// finished or `seconds` of game time went by. `assets` may name a folder of other design data;
-// `afterPlay` runs before the game is torn down (to let go of what a test listened to).
-std::vector<AutoPlayer::StageResult> PlayShippedGame(engine::PrefsStore& prefs, int stages, double seconds,
-                                                     const fs::path& assets = DefaultAssetsDir(),
-                                                     const std::function<void()>& afterPlay = {}) {
-=======
 // The shipped game from start-up, the store as it is and the bot as the pointer, until `stages` stages
-// finished or `seconds` of game time went by. `seed` seeds the game's random numbers.
+// finished or `seconds` of game time went by. `seed` seeds the game's random numbers; `assets` may name
+// a folder of other design data; `afterPlay` runs before the game is torn down (to let go of what a
+// test listened to).
 std::vector<AutoPlayer::StageResult> PlayShippedGame(engine::PrefsStore& prefs, int stages, double seconds,
-                                                     std::uint32_t seed = 1) {
->>>>>>> bot
+                                                     std::uint32_t seed = 1, const fs::path& assets = DefaultAssetsDir(),
+                                                     const std::function<void()>& afterPlay = {}) {
     RemoteConfigHelper::ResetForTests();
     engine::LogCapture quiet;  // the start-up's log lines are checked elsewhere
     engine::di::AssetStore store{assets};
@@ -123,7 +114,6 @@ TEST(HelloStage, EveryShippedStageCanBeWon) {
     }
 }
 
-<<<<<<< HEAD
 TEST(HelloStage, APlacedDeadToothIsCleanedAsPlaque) {
     // Two named teeth marked as dead and nothing at random: the stage treats them as plaque, so the
     // start-up's check of what can be shown must keep them.
@@ -136,12 +126,13 @@ TEST(HelloStage, APlacedDeadToothIsCleanedAsPlaque) {
     } fixes;
     Tooth::IssueFixed.Subscribe(&fixes, &PlaqueFixes::OnFixed);
     engine::MemoryPrefs prefs;
-    const auto results = PlayShippedGame(prefs, 1, 120.0, assets,
+    const auto results = PlayShippedGame(prefs, 1, 120.0, 1, assets,
                                          [&] { Tooth::IssueFixed.Unsubscribe(&fixes, &PlaqueFixes::OnFixed); });
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].success);
     EXPECT_EQ(fixes.count, 2);
-=======
+}
+
 // A player who has played two stages, on a seed where the third stage leaves the last plaque on the
 // upper right wisdom tooth (18) once the lower left one (38) is clean: the tool has to swing across the
 // front to the other end of its range, not round the back of the mouth, where its bounds stop it.
@@ -153,5 +144,4 @@ TEST(HelloStage, TheBotCrossesFromOneBackMolarToTheOther) {
     ASSERT_EQ(results.size(), 1u) << "stage 2 did not finish within two minutes of game time";
     EXPECT_EQ(results.front().stage, 2);
     EXPECT_TRUE(results.front().success);
->>>>>>> bot
 }
