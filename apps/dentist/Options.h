@@ -7,7 +7,8 @@
 
 namespace dentist {
 
-// What the command line asks for. Paths are checked when they are used, so the message names the file.
+// What the command line asks for. A path option is never empty (an empty value is refused); the files
+// are checked when they are used, so the message names the file.
 struct Options {
     bool headless = false;
     bool help = false;
@@ -22,10 +23,9 @@ struct Options {
     std::string screenshotPath;  // window: write the last frame as a PNG (needs frames)
     int windowWidth = 0;         // window: 0 x 0 is the portrait default
     int windowHeight = 0;
-    bool devOverlay = false;
-    bool autoplay = false;  // the bot plays, through the pointer
-    int stages = -1;  // stop after this many finished stages (-1: no limit)     // window: show the developer overlay
-                      // from the start
+    bool devOverlay = false;  // window: show the developer overlay from the start
+    bool autoplay = false;    // the bot plays, through the pointer
+    int stages = -1;          // stop after this many finished stages (-1: no limit)
 
     static constexpr std::int64_t kDefaultHeadlessFrames = 600;
 };
