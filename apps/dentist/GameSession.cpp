@@ -21,8 +21,8 @@
 
 namespace dentist {
 
-GameSession::GameSession(Options options, FrontEnd frontEnd)
-    : _options(std::move(options)), _frontEnd(std::move(frontEnd)) {}
+GameSession::GameSession(Options options, engine::ScriptedInput* input, FrontEnd frontEnd)
+    : _options(std::move(options)), _frontEnd(std::move(frontEnd)), _input(input) {}
 
 GameSession::~GameSession() {
     if (_engine) _engine->Shutdown();
@@ -60,11 +60,6 @@ bool GameSession::Start(std::string& error) {
     auto settings = NKPSettings::Load(sdkPath, error);
     if (!settings) return false;
 
-    if (!_options.inputScript.empty()) {
-        auto script = engine::ScriptedInput::Load(_options.inputScript, error);
-        if (!script) return false;
-        _input = std::make_unique<engine::ScriptedInput>(std::move(*script));
-    }
     if (!_options.tracePath.empty() && !engine::Tracer::Open(_options.tracePath)) {
         error = "cannot write the trace file " + _options.tracePath;
         return false;
@@ -72,14 +67,14 @@ bool GameSession::Start(std::string& error) {
 
     _engine = std::make_unique<engine::Engine>();
     _platform = std::make_unique<engine::Platform>();
-    _platform->ConfigureHeadless(static_cast<std::uint32_t>(_options.seed));
+    _platform->ConfigureHeadless(_options.seed);
     _platform->Install(*_engine);
     // The screens lay out on the same pixels the pointer and the tools use (a window replaces it).
     _uiScreen = std::make_unique<engine::UiScreen>(engine::UiScreen{
         {static_cast<float>(_platform->screen.width()), static_cast<float>(_platform->screen.height())}});
     _engine->SetService<engine::UiScreen>(_uiScreen.get());
     engine::PrefsCommitter::Attach(*_engine, *_prefs, [](const std::string& why) { engine::LogError(why); });
-    if (_input) _engine->input().SetBackend(_input.get());
+    if (_input) _engine->input().SetBackend(_input);
     if (!NKPSdk::Install(*_engine, std::move(*settings), _options.analyticsPath, error)) return false;
     if (_frontEnd) _frontEnd(*_engine, *_platform);
 

@@ -32,16 +32,18 @@ public:
     // session is headless.
     using FrontEnd = std::function<void(engine::Engine&, engine::Platform&)>;
 
-    explicit GameSession(Options options, FrontEnd frontEnd = {});
+    // `input` is the --input script, read and checked before anything started (null: none); it must
+    // outlive the session.
+    explicit GameSession(Options options, engine::ScriptedInput* input = nullptr, FrontEnd frontEnd = {});
     ~GameSession();  // commits the saved progress and tears the scenes down
 
-    // Opens every file the run needs; false, with one line in `error`, when one cannot be used.
+    // Opens every other file the run needs; false, with one line in `error`, when one cannot be used.
     bool Start(std::string& error);
     // One frame of `seconds`; false once the game asked to quit.
     bool Frame(double seconds);
     engine::Engine& engine() { return *_engine; }
     // The --input script, or null.
-    engine::ScriptedInput* scriptedInput() const { return _input.get(); }
+    engine::ScriptedInput* scriptedInput() const { return _input; }
     // Hands the pointer to the bot (it replaces any other input); each finished stage prints one line.
     AutoPlayer& StartAutoPlayer();
     AutoPlayer* autoPlayer() const { return _autoPlayer.get(); }
@@ -57,7 +59,7 @@ private:
     std::unique_ptr<engine::SqlitePrefs> _prefs;
     std::unique_ptr<engine::di::AssetStore> _assetStore;
     std::unique_ptr<GameAssets> _assets;
-    std::unique_ptr<engine::ScriptedInput> _input;
+    engine::ScriptedInput* _input;
     std::unique_ptr<engine::UiScreen> _uiScreen;
     std::unique_ptr<AutoPlayer> _autoPlayer;  // after the engine: unsubscribes once the scenes are gone
     std::unique_ptr<engine::Engine> _engine;  // last: goes first, while the services it uses still exist

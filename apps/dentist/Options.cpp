@@ -27,6 +27,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             out = args[++i];
             return true;
         };
+        // An empty path is refused rather than read as "the default": `--prefs ''` would play on the
+        // player's own save.
+        auto path = [&](std::string& out) {
+            if (!value(out)) return false;
+            if (!out.empty()) return true;
+            error = arg + " needs a path, got an empty one";
+            return false;
+        };
         std::string text;
         if (arg == "--headless") {
             o.headless = true;
@@ -41,23 +49,23 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (arg == "--seed") {
             if (!value(text)) return std::nullopt;
             if (!ParseNumber(text, o.seed)) {
-                error = "--seed needs a non-negative whole number, got '" + text + "'";
+                error = "--seed needs a whole number from 0 to 18446744073709551615, got '" + text + "'";
                 return std::nullopt;
             }
         } else if (arg == "--prefs") {
-            if (!value(o.prefsPath)) return std::nullopt;
+            if (!path(o.prefsPath)) return std::nullopt;
         } else if (arg == "--assets") {
-            if (!value(o.assetsDir)) return std::nullopt;
+            if (!path(o.assetsDir)) return std::nullopt;
         } else if (arg == "--input") {
-            if (!value(o.inputScript)) return std::nullopt;
+            if (!path(o.inputScript)) return std::nullopt;
         } else if (arg == "--trace") {
-            if (!value(o.tracePath)) return std::nullopt;
+            if (!path(o.tracePath)) return std::nullopt;
         } else if (arg == "--sdk") {
-            if (!value(o.sdkSettings)) return std::nullopt;
+            if (!path(o.sdkSettings)) return std::nullopt;
         } else if (arg == "--analytics") {
-            if (!value(o.analyticsPath)) return std::nullopt;
+            if (!path(o.analyticsPath)) return std::nullopt;
         } else if (arg == "--screenshot") {
-            if (!value(o.screenshotPath)) return std::nullopt;
+            if (!path(o.screenshotPath)) return std::nullopt;
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             const std::size_t x = text.find('x');
@@ -103,7 +111,7 @@ std::string UsageText() {
            "  --dev-overlay    window: show the developer overlay (F3 toggles it, F4 starts the autoplayer)\n"
            "  --autoplay       a bot plays the game through the pointer; one line per finished stage\n"
            "  --stages N       stop after N finished stages\n"
-           "  --seed N         seed of the game's random numbers (default 1)\n"
+           "  --seed N         seed of the game's random numbers, 0 to 2^64-1 (default 1)\n"
            "  --prefs PATH     saved progress file (default: $XDG_DATA_HOME/dentist/prefs.sqlite3)\n"
            "  --assets DIR     configuration assets folder (default: the shipped content/assets)\n"
            "  --input SCRIPT   replay a pointer and key script\n"

@@ -7,7 +7,8 @@
 
 namespace dentist {
 
-// What the command line asks for. Paths are checked when they are used, so the message names the file.
+// What the command line asks for. A path option is never empty (an empty value is refused); the files
+// are checked when they are used, so the message names the file.
 struct Options {
     bool headless = false;
     bool help = false;

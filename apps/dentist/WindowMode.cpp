@@ -37,7 +37,7 @@ std::string Status(GameSession& session) {
 
 }  // namespace
 
-std::optional<int> RunInWindow(const Options& options, std::string& noWindow) {
+std::optional<int> RunInWindow(const Options& options, engine::ScriptedInput* input, std::string& noWindow) {
     const bool screenshot = !options.screenshotPath.empty();
     engine::DesktopSettings settings;
     settings.window.size = {options.windowWidth, options.windowHeight};
@@ -50,7 +50,7 @@ std::optional<int> RunInWindow(const Options& options, std::string& noWindow) {
     // Declared before the session, so that they outlive the engine that uses them.
     AdOverlay adverts;
     runtime->AddOverlay(adverts);
-    GameSession session(options, [&](engine::Engine& engine, engine::Platform& platform) {
+    GameSession session(options, input, [&](engine::Engine& engine, engine::Platform& platform) {
         platform.device = engine::Device::FromSystem();
         platform.application.SetUrlOpener(std::make_unique<engine::SystemUrlOpener>());
         runtime->Install(engine);

@@ -1,11 +1,13 @@
 // The dentist studio game: in a window by default, headless with --headless (a fixed 1/60 s a frame).
 // Without a display the window cannot open; the game says so in one line and runs headless.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "GameSession.h"
 #include "Options.h"
+#include "engine/input/ScriptedInput.h"
 #include "game/debug/AutoPlayer.h"
 
 #ifdef DENTIST_WINDOW
@@ -18,9 +20,9 @@ namespace {
 constexpr std::int64_t kMaxAutoplayFrames = 60 * 60 * 60;
 constexpr int kStagesWithoutDisplay = 3;
 
-int RunHeadless(const dentist::Options& options) {
+int RunHeadless(const dentist::Options& options, engine::ScriptedInput* input) {
     const std::int64_t frames = options.frames >= 0 ? options.frames : dentist::Options::kDefaultHeadlessFrames;
-    dentist::GameSession session(options);
+    dentist::GameSession session(options, input);
     std::string error;
     if (!session.Start(error)) {
         std::fprintf(stderr, "dentist: %s\n", error.c_str());
@@ -56,10 +58,21 @@ int main(int argc, char** argv) {
         std::fputs(dentist::UsageText().c_str(), stdout);
         return 0;
     }
+    // The script is read and checked first: a bad line stops the game before a window opens or the
+    // saved progress is touched.
+    std::optional<engine::ScriptedInput> script;
+    if (!options->inputScript.empty()) {
+        script = engine::ScriptedInput::Load(options->inputScript, error);
+        if (!script) {
+            std::fprintf(stderr, "dentist: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    engine::ScriptedInput* input = script ? &*script : nullptr;
     if (!options->headless) {
         std::string noWindow = "this build has no window (SDL2, SDL2_ttf, SDL2_mixer, OpenGL or zlib was missing)";
 #ifdef DENTIST_WINDOW
-        if (auto code = dentist::RunInWindow(*options, noWindow)) return *code;
+        if (auto code = dentist::RunInWindow(*options, input, noWindow)) return *code;
 #endif
         if (!options->screenshotPath.empty()) {
             std::fprintf(stderr, "dentist: cannot take a screenshot: %s\n", noWindow.c_str());
@@ -70,7 +83,7 @@ int main(int argc, char** argv) {
         dentist::Options bot = *options;
         bot.autoplay = true;
         if (bot.stages < 0 && bot.frames < 0) bot.stages = kStagesWithoutDisplay;
-        return RunHeadless(bot);
+        return RunHeadless(bot, input);
     }
-    return RunHeadless(*options);
+    return RunHeadless(*options, input);
 }

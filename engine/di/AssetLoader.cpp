@@ -1,8 +1,6 @@
 #include "engine/di/AssetLoader.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include "engine/core/TextFile.h"
 
 namespace engine::di {
 
@@ -17,23 +15,10 @@ std::string AssetLoader::Stem(std::string_view name) {
 bool AssetLoader::ReadFile(std::string_view name, const std::string& label, std::string& text,
                            std::string& error) const {
     const std::filesystem::path path = PathOf(name);
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) {
-        error = label + ": file not found: " + path.string();
-        return false;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        error = label + ": not a regular file: " + path.string();
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
-        error = label + ": cannot be read: " + path.string();
-        return false;
-    }
-    return true;
+    std::string why;
+    if (ReadTextFile(path, text, why)) return true;
+    error = label + ": " + why + ": " + path.string();
+    return false;
 }
 
 }  // namespace engine::di

@@ -12,7 +12,7 @@ void Platform::Install(Engine& engine) {
     engine.SetService<Random>(&random);
 }
 
-void Platform::ConfigureHeadless(std::uint32_t seed) {
+void Platform::ConfigureHeadless(std::uint64_t seed) {
     screen.SetSize(720, 1280);
     screen.SetReportedDpi(0.0f);
     device = Device{"Headless", "Headless"};

@@ -32,7 +32,7 @@ struct Platform {
 
     // A fixed, windowless setup: a 720 x 1280 portrait screen whose density is unknown (so the
     // fallback applies), a "Headless" device, addresses recorded instead of opened, and `seed`.
-    void ConfigureHeadless(std::uint32_t seed);
+    void ConfigureHeadless(std::uint64_t seed);
 };
 
 }  // namespace engine

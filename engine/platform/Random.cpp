@@ -5,9 +5,16 @@
 
 namespace engine {
 
-void Random::InitState(std::uint32_t seed) {
+void Random::InitState(std::uint64_t seed) {
     _seed = seed;
-    _gen.seed(seed);
+    const auto low = static_cast<std::uint32_t>(seed);
+    const auto high = static_cast<std::uint32_t>(seed >> 32);
+    if (high == 0) {
+        _gen.seed(low);
+    } else {
+        std::seed_seq words{low, high};
+        _gen.seed(words);
+    }
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

@@ -14,15 +14,19 @@ namespace engine {
 // The shared instance is an engine service: the app seeds one and installs it with the rest of the
 // platform (see Platform.h); game code reaches it as `engine().service<Random>()`. Headless runs and
 // tests seed it explicitly, so a trace replays exactly.
+//
+// Seeds take 64 bits. One below 2^32 seeds the generator directly (as it always has, so recorded runs
+// replay); a larger one goes through std::seed_seq, whose mixing is the same in every standard library,
+// so that every 64-bit seed gives a sequence of its own.
 class Random {
 public:
     static constexpr std::uint32_t kDefaultSeed = 5489u;
 
-    explicit Random(std::uint32_t seed = kDefaultSeed) : _gen(seed), _seed(seed) {}
+    explicit Random(std::uint64_t seed = kDefaultSeed) { InitState(seed); }
 
     // Restarts the sequence.
-    void InitState(std::uint32_t seed);
-    std::uint32_t seed() const { return _seed; }
+    void InitState(std::uint64_t seed);
+    std::uint64_t seed() const { return _seed; }
 
     // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int Range(int minInclusive, int maxExclusive);
@@ -40,7 +44,7 @@ public:
 
 private:
     std::mt19937 _gen;
-    std::uint32_t _seed;
+    std::uint64_t _seed = kDefaultSeed;
 };
 
 }  // namespace engine

@@ -1,10 +1,12 @@
-// The bot started in the middle of a run (F4 in the window does what StartAutoPlayer does): it takes the
-// game over from whatever is on screen and plays the stage through to its end, as a player would who
-// picks the phone up from someone else.
+// A session set up from the command line hands the game what it asked for; the bot started in the
+// middle of a run (F4 in the window does what StartAutoPlayer does) takes the game over from whatever is
+// on screen and plays the stage through to its end, as a player would who picks the phone up from
+// someone else.
 #include "GameSession.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -13,6 +15,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "game/core/StagesController.h"
 #include "game/debug/AutoPlayer.h"
@@ -112,5 +115,24 @@ INSTANTIATE_TEST_SUITE_P(
         // The result screen of a given-up stage: continue brings the same stage back.
         TakeOverCase{"ResultScreen", -1, true, [](engine::Engine& e) { return Shown<StageFinishedWindow>(e); }, 0}),
     [](const ::testing::TestParamInfo<TakeOverCase>& info) { return std::string(info.param.name); });
+
+// The seed used to reach the game cut to 32 bits: --seed 4294967297 played as --seed 1.
+TEST(GameSession, TheWholeSeedReachesTheGame) {
+    const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "session_seed_prefs.sqlite3";
+    for (const std::uint64_t seed : {std::uint64_t{1}, (std::uint64_t{1} << 32) + 1}) {
+        std::filesystem::remove(prefs);
+        dentist::Options options;
+        options.headless = true;
+        options.prefsPath = prefs.string();
+        options.seed = seed;
+        dentist::GameSession session(options);
+        std::string error;
+        ASSERT_TRUE(session.Start(error)) << error;
+        const engine::Random* random = session.engine().service<engine::Random>();
+        ASSERT_TRUE(random);
+        EXPECT_EQ(random->seed(), seed);
+    }
+    std::filesystem::remove(prefs);
+}
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <glm/geometric.hpp>
 #include <ostream>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -35,6 +37,43 @@ TEST(Random, SequenceForSeedIsPinned) {
     EXPECT_EQ(ints, (std::vector<int>{42, 67, 76, 14, 26, 35, 20, 24}));
     Random f(42);
     EXPECT_FLOAT_EQ(f.value(), 0.37454012f);
+}
+
+// Seeds below 2^32 seed the generator as they always did (recorded runs replay); every seed above is a
+// sequence of its own, not its low 32 bits again.
+TEST(Random, SeedsTakeAll64Bits) {
+    for (const std::uint64_t small :
+         {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{42}, std::uint64_t{UINT32_MAX}}) {
+        Random r(small);
+        std::mt19937 plain(static_cast<std::uint32_t>(small));
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(r.NextUInt(), plain()) << small;
+    }
+    const std::uint64_t seeds[] = {1,
+                                   (std::uint64_t{1} << 32) + 1,
+                                   (std::uint64_t{2} << 32) + 1,
+                                   (std::uint64_t{1} << 32),
+                                   std::uint64_t{1} << 63,
+                                   UINT64_MAX,
+                                   UINT64_MAX - 1};
+    std::set<std::vector<std::uint32_t>> sequences;
+    for (const std::uint64_t seed : seeds) {
+        Random r(seed);
+        EXPECT_EQ(r.seed(), seed);
+        std::vector<std::uint32_t> draws;
+        for (int i = 0; i < 4; ++i) draws.push_back(r.NextUInt());
+        sequences.insert(draws);
+        r.InitState(seed);
+        EXPECT_EQ(r.NextUInt(), draws[0]) << seed;
+    }
+    EXPECT_EQ(sequences.size(), std::size(seeds));
+}
+
+// std::seed_seq mixes the same way in every standard library: a large seed replays anywhere.
+TEST(Random, SequenceForALargeSeedIsPinned) {
+    Random r((std::uint64_t{1} << 32) + 42);
+    std::vector<int> ints;
+    for (int i = 0; i < 8; ++i) ints.push_back(r.Range(0, 100));
+    EXPECT_EQ(ints, (std::vector<int>{21, 31, 56, 39, 57, 93, 52, 62}));
 }
 
 struct IntRangeCase {
