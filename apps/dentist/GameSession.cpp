@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include "content/ContentPaths.h"
 #include "content/GameAssets.h"
@@ -20,16 +21,42 @@
 #include "sdk/NKPSettings.h"
 
 namespace dentist {
+namespace {
+
+// The wall-clock time of day, as the player's clock shows it.
+std::string TimeOfDay(std::chrono::system_clock::time_point when) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
+    char text[16] = "";
+    if (const std::tm* local = std::localtime(&t)) std::strftime(text, sizeof text, "%H:%M:%S", local);
+    return text;
+}
+
+}  // namespace
 
 GameSession::GameSession(Options options, engine::ScriptedInput* input, FrontEnd frontEnd)
     : _options(std::move(options)), _frontEnd(std::move(frontEnd)), _input(input) {}
 
 GameSession::~GameSession() {
-    if (_engine) _engine->Shutdown();
-    _engine.reset();
-    if (_prefs) _prefs->Save();
+    End(0);
     NKPSdk::Reset();
     engine::Tracer::Close();
+}
+
+int GameSession::End(int exitCode) {
+    if (_ended) return exitCode;
+    _ended = true;
+    // The scenes first: tearing them down may still write progress.
+    if (_engine) _engine->Shutdown();
+    _engine.reset();
+    if (!_prefs) return exitCode;
+    _prefs->SaveAtExit(kExitPatience);
+    // A failure with nothing pending only left earlier commits unsynced: they are in the file all the same.
+    const bool lost = _prefs->dirty();
+    if (lost)
+        std::fprintf(stderr, "dentist: %s; the progress since %s was not saved\n", _prefs->lastError().c_str(),
+                     TimeOfDay(_prefs->pendingSince()).c_str());
+    _prefs.reset();  // lets go of the file for the next copy of the game
+    return lost ? kExitUnsaved : exitCode;
 }
 
 bool GameSession::Start(std::string& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,10 +33,15 @@ public:
     // session is headless.
     using FrontEnd = std::function<void(engine::Engine&, engine::Platform&)>;
 
+    // The exit code of a run whose progress could not be saved.
+    static constexpr int kExitUnsaved = 3;
+    // How long the last save waits for another program that holds the preference file.
+    static constexpr std::chrono::milliseconds kExitPatience{2000};
+
     // `input` is the --input script, read and checked before anything started (null: none); it must
     // outlive the session.
     explicit GameSession(Options options, engine::ScriptedInput* input = nullptr, FrontEnd frontEnd = {});
-    ~GameSession();  // commits the saved progress and tears the scenes down
+    ~GameSession();  // ends the run, when End has not
 
     // Opens every other file the run needs; false, with one line in `error`, when one cannot be used.
     bool Start(std::string& error);
@@ -52,8 +58,14 @@ public:
     std::int64_t frameCount() const;
     double gameTime() const;
 
+    // Tears the scenes down and saves the progress, waiting up to kExitPatience for another program that
+    // holds the file; then closes the store. Returns `exitCode`, or kExitUnsaved when progress could not
+    // be saved, which it tells the player in one line on stderr. Only the first call does anything.
+    int End(int exitCode);
+
 private:
     Options _options;
+    bool _ended = false;
     FrontEnd _frontEnd;
     std::unique_ptr<engine::Platform> _platform;
     std::unique_ptr<engine::SqlitePrefs> _prefs;

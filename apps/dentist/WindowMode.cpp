@@ -81,7 +81,7 @@ std::optional<int> RunInWindow(const Options& options, engine::ScriptedInput* in
         if (screenshot && last) {
             if (!runtime->EndFrame(options.screenshotPath, error)) {
                 std::fprintf(stderr, "dentist: %s\n", error.c_str());
-                return 1;
+                return session.End(1);
             }
             std::printf("dentist: wrote frame %lld to %s\n", static_cast<long long>(session.frameCount()),
                         options.screenshotPath.c_str());
@@ -98,7 +98,7 @@ std::optional<int> RunInWindow(const Options& options, engine::ScriptedInput* in
         static_cast<long long>(session.frameCount()), session.gameTime(), t.game + t.render, t.game, t.render,
         t.present, t.frame > 0.0 ? 1000.0 / t.frame : 0.0, dev.tally().late, dev.tally().frames, drawn.triangles,
         drawn.drawCalls);
-    return 0;
+    return session.End(0);
 }
 
 }  // namespace dentist

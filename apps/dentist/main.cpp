@@ -36,12 +36,12 @@ int RunHeadless(const dentist::Options& options, engine::ScriptedInput* input) {
         if (byStages && i >= kMaxAutoplayFrames) {
             std::fprintf(stderr, "dentist: the bot finished %d of %d stages in %lld frames; giving up\n",
                          session.autoPlayer()->finishedStages(), options.stages, static_cast<long long>(i));
-            return 1;
+            return session.End(1);
         }
     }
     std::printf("dentist: ran %lld frames, %.2f s of game time\n", static_cast<long long>(session.frameCount()),
                 session.gameTime());
-    return 0;
+    return session.End(0);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "engine/prefs/MemoryPrefs.h"
 
+#include <algorithm>
+
 namespace engine {
 
 MemoryPrefs::MemoryPrefs(Values stored) : _stored(std::move(stored)) {
     for (const auto& [key, value] : _stored) Load(key, value);
 }
 
-bool MemoryPrefs::WriteChanges(const std::vector<Change>& changes, bool durable, std::string& error) {
+bool MemoryPrefs::WriteChanges(const std::vector<Change>& changes, bool durable, std::chrono::milliseconds patience,
+                               std::string& error) {
+    _longestPatience = std::max(_longestPatience, patience);
     if (!_failure.empty()) {
+        ++_failures;
         error = _failure;
         return false;
     }

@@ -22,18 +22,24 @@ public:
     // Successful commits so far, Saves included; and the Saves among them.
     int commits() const { return _commits; }
     int saves() const { return _saves; }
+    // Commits that failed, and the longest patience any commit was given.
+    int failures() const { return _failures; }
+    std::chrono::milliseconds longestPatience() const { return _longestPatience; }
 
     // Every later commit fails with `error`, until this is called with an empty text.
     void FailCommits(std::string error) { _failure = std::move(error); }
 
 protected:
-    bool WriteChanges(const std::vector<Change>& changes, bool durable, std::string& error) override;
+    bool WriteChanges(const std::vector<Change>& changes, bool durable, std::chrono::milliseconds patience,
+                      std::string& error) override;
 
 private:
     Values _stored;
     std::string _failure;
     int _commits = 0;
     int _saves = 0;
+    int _failures = 0;
+    std::chrono::milliseconds _longestPatience{0};
 };
 
 }  // namespace engine

@@ -31,21 +31,29 @@ void PrefsStore::Assign(const std::string& key, PrefsValue value) {
         if (it->second == value) return;
         it->second = std::move(value);
     }
-    _changed.insert(key);
+    MarkChanged(key);
 }
 
 void PrefsStore::DeleteKey(const std::string& key) {
-    if (_values.erase(key) != 0) _changed.insert(key);
+    if (_values.erase(key) != 0) MarkChanged(key);
+}
+
+void PrefsStore::MarkChanged(const std::string& key) {
+    if (_changed.empty()) _pendingSince = std::chrono::system_clock::now();
+    _changed.insert(key);
 }
 
 void PrefsStore::Load(std::string key, PrefsValue value) { _values.insert_or_assign(std::move(key), std::move(value)); }
 
-void PrefsStore::Save() { Flush(true); }
+void PrefsStore::Save() { Flush(true, {}); }
 
-void PrefsStore::Commit() { Flush(false); }
+void PrefsStore::Commit() { Flush(false, {}); }
 
-void PrefsStore::Flush(bool durable) {
-    if (_changed.empty() && !durable) return;
+bool PrefsStore::SaveAtExit(std::chrono::milliseconds patience) { return Flush(true, patience); }
+
+bool PrefsStore::Flush(bool durable, std::chrono::milliseconds patience) {
+    if (_changed.empty() && !durable) return true;
+    durable = durable || _saveOwed;
     std::vector<Change> changes;
     changes.reserve(_changed.size());
     for (const std::string& key : _changed) {
@@ -53,12 +61,15 @@ void PrefsStore::Flush(bool durable) {
         changes.push_back({key, it == _values.end() ? nullptr : &it->second});
     }
     std::string error;
-    if (WriteChanges(changes, durable, error)) {
-        _changed.clear();
-        _lastError.clear();
-    } else {
+    if (!WriteChanges(changes, durable, patience, error)) {
         _lastError = error.empty() ? "the preferences could not be saved" : std::move(error);
+        _saveOwed = durable;
+        return false;
     }
+    _changed.clear();
+    _lastError.clear();
+    _saveOwed = false;
+    return true;
 }
 
 }  // namespace engine

@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include "engine/prefs/FileLock.h"
 
 namespace engine {
 namespace {
@@ -30,8 +33,12 @@ constexpr const char* kCreateTableSql =
     " value NOT NULL CHECK (typeof(value) IN ('integer', 'text'))"
     ") WITHOUT ROWID";
 
-// How long a commit waits for another process that holds the file before it fails (and stays pending).
-constexpr int kBusyTimeoutMs = 200;
+// How long opening the file waits for another program that holds it (commits wait only as long as their
+// caller allows: during play, not at all), and how long each wait sleeps before trying again.
+constexpr std::chrono::milliseconds kOpenPatience{2000};
+constexpr int kBusyStepMs = 10;
+
+using Clock = std::chrono::steady_clock;
 
 struct StmtDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -72,11 +79,29 @@ void BindText(sqlite3_stmt* s, int index, std::string_view text) {
 
 struct SqlitePrefs::Impl {
     std::string path;  // as the caller gave it, for messages
+    FileLock lock;     // first: let go of only once the connection is closed
     Db db;
     Stmt load, put, erase;
     bool unsynced = false;  // commits made since the file was last synced to disk
+    Clock::time_point waitUntil;  // when another program holds the file, SQLite retries until then
+    int busyWaits = 0;
 
-    std::string Reason() const { return sqlite3_errmsg(db.get()); }
+    std::string Reason() const {
+        if ((sqlite3_extended_errcode(db.get()) & 0xff) == SQLITE_BUSY) return "the file is locked by another program";
+        return sqlite3_errmsg(db.get());
+    }
+    std::string SaveError() const { return "cannot save the preferences to '" + path + "': " + Reason(); }
+
+    void AllowWaiting(std::chrono::milliseconds patience) { waitUntil = Clock::now() + patience; }
+    // SQLite's busy handler: nonzero to try again. Past the deadline (at once during play) it gives up
+    // without sleeping, so a frame's commit never stalls.
+    static int OnBusy(void* self, int) {
+        auto* impl = static_cast<Impl*>(self);
+        if (Clock::now() >= impl->waitUntil) return 0;
+        ++impl->busyWaits;
+        sqlite3_sleep(kBusyStepMs);
+        return 1;
+    }
 
     bool PrepareStatements() {
         load = Prepare(db.get(), "SELECT key, value FROM prefs");
@@ -98,14 +123,16 @@ struct SqlitePrefs::Impl {
         return ok;
     }
 
-    bool Write(const std::vector<Change>& changes, bool durable, std::string& error) {
+    bool Write(const std::vector<Change>& changes, bool durable, std::chrono::milliseconds patience,
+               std::string& error) {
+        AllowWaiting(patience);
         sqlite3* d = db.get();
         if (changes.empty()) {
             // A Save with nothing pending still has to sync the earlier commits: a checkpoint syncs the log.
             if (!durable || !unsynced) return true;
             int logged = 0, copied = 0;
             if (sqlite3_wal_checkpoint_v2(d, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) != SQLITE_OK) {
-                error = "cannot save the preferences to '" + path + "': " + Reason();
+                error = SaveError();
                 return false;
             }
             unsynced = copied < logged;
@@ -116,7 +143,7 @@ struct SqlitePrefs::Impl {
         for (std::size_t i = 0; ok && i < changes.size(); ++i) ok = WriteOne(changes[i]);
         ok = ok && Exec(d, "COMMIT");
         if (!ok) {
-            error = "cannot save the preferences to '" + path + "': " + Reason();
+            error = SaveError();
             if (!sqlite3_get_autocommit(d)) Exec(d, "ROLLBACK");
         }
         if (durable) Exec(d, "PRAGMA synchronous = NORMAL");
@@ -153,6 +180,8 @@ SqlitePrefs::~SqlitePrefs() {
 }
 
 const std::string& SqlitePrefs::path() const { return _impl->path; }
+
+int SqlitePrefs::busyWaits() const { return _impl->busyWaits; }
 
 std::string SqlitePrefs::DefaultPath() {
     fs::path base;
@@ -194,7 +223,8 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, std::str
     // SQLite falls back to reading only; progress that cannot be saved is better refused at once.
     if (sqlite3_db_readonly(db, "main") == 1) return fail(std::string("it is read-only") + untouched);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_handler(db, &Impl::OnBusy, impl.get());
+    impl->AllowWaiting(kOpenPatience);
 
     // Only reads until the file is known to be ours (or new): anything else is left byte for byte.
     long long objects = 0, format = 0, application = 0;
@@ -210,6 +240,18 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, std::str
                         ", this version reads format " + std::to_string(kFormat) + ")" + untouched);
         if (!impl->PrepareStatements())
             return fail("its table of values is not as expected (" + impl->Reason() + ")" + untouched);
+    }
+
+    // Taken once the file is known to be ours, before the first write: a refused file gets no lock file
+    // beside it, and a second copy of the game (which would overwrite this one's progress with its own)
+    // stops here. A plain reader such as the sqlite3 shell takes no part in it.
+    std::string lockError;
+    switch (impl->lock.Lock(absolute.string() + ".lock", lockError)) {
+        case FileLock::Result::kLocked: break;
+        case FileLock::Result::kHeldElsewhere:
+            error = "the preference file '" + path + "' is in use by another copy of the game";
+            return nullptr;
+        case FileLock::Result::kFailed: return fail(lockError);
     }
 
     {
@@ -238,8 +280,9 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::string& path, std::str
     return store;
 }
 
-bool SqlitePrefs::WriteChanges(const std::vector<Change>& changes, bool durable, std::string& error) {
-    return _impl->Write(changes, durable, error);
+bool SqlitePrefs::WriteChanges(const std::vector<Change>& changes, bool durable, std::chrono::milliseconds patience,
+                               std::string& error) {
+    return _impl->Write(changes, durable, patience, error);
 }
 
 std::string SqlitePrefs::IntegrityCheck() const {

@@ -98,6 +98,7 @@ TEST(SpriteLibrary, KnowsEveryPictureTheShippedGameNames) {
         EXPECT_TRUE(session.stagesDone());
     }
     std::filesystem::remove(prefs);
+    std::filesystem::remove(prefs.string() + ".lock");
     std::string list;
     for (const std::string& name : missing) list += " '" + name + "'";
     EXPECT_TRUE(missing.empty()) << "drawn as plain rectangles:" << list;

@@ -2,6 +2,7 @@
 // open, and again after a commit and a reopening (which for SQLite goes through the file).
 #include "PrefsTestSupport.h"
 
+#include <chrono>
 #include <climits>
 #include <functional>
 #include <optional>
@@ -261,6 +262,28 @@ TEST(PrefsStoreTest, FailedCommitKeepsEveryPendingWriteForTheNextOne) {
     EXPECT_EQ(store.stored(), (MemoryPrefs::Values{{"Stage", 3}, {"abtest_group", "B"}}));
     EXPECT_EQ(store.commits(), 1);
     EXPECT_EQ(store.saves(), 1);
+}
+
+// What a failed Save left pending is made durable by whichever commit writes it later, and the store can
+// tell since when its pending writes wait.
+TEST(PrefsStoreTest, FailedSaveIsMadeGoodByTheNextCommit) {
+    MemoryPrefs store;
+    const auto before = std::chrono::system_clock::now();
+    store.SetInt("Stage", 3);
+    const auto after = std::chrono::system_clock::now();
+    store.FailCommits("locked");
+    store.Save();
+    store.SetInt("Gold", 32);
+    EXPECT_GE(store.pendingSince(), before) << "the oldest pending write, not the newest";
+    EXPECT_LE(store.pendingSince(), after);
+
+    store.FailCommits("");
+    store.Commit();
+    EXPECT_EQ(store.saves(), 1) << "the commit that wrote the Save's writes was durable";
+    store.SetInt("Gold", 33);
+    store.Commit();
+    EXPECT_EQ(store.saves(), 1) << "and only that one";
+    EXPECT_EQ(store.commits(), 2);
 }
 
 }  // namespace

@@ -116,6 +116,7 @@ TEST(SqliteKillTest, EveryReportedCommitSurvivesSigkill) {
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << DescribeStatus(status);
 
+        // Opens at all: the writer's hold on the file died with it.
         auto store = OpenOrFail(path);
         ASSERT_TRUE(store);
         ASSERT_EQ(store->IntegrityCheck(), "ok");

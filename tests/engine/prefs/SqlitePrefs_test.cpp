@@ -1,35 +1,16 @@
-// The SQLite file: what reaches it and when, what happens when it is busy, where it lives, and how files
-// it cannot use are refused without being touched.
+// The SQLite file: what reaches it and when, what happens when it is busy or another copy of the game has
+// it, where it lives, and how files it cannot use are refused without being touched.
 #include "PrefsTestSupport.h"
 
-#include <sqlite3.h>
-
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 
 namespace engine::prefs_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A plain SQLite connection of the test's own, playing another program (or another copy of the game).
-class RawDb {
-public:
-    explicit RawDb(const std::string& path) {
-        if (sqlite3_open(path.c_str(), &_db) != SQLITE_OK) ADD_FAILURE() << sqlite3_errmsg(_db);
-    }
-    RawDb(const RawDb&) = delete;
-    RawDb& operator=(const RawDb&) = delete;
-    ~RawDb() { sqlite3_close(_db); }
-    void Exec(const std::string& sql) {
-        char* message = nullptr;
-        if (sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) ADD_FAILURE() << message;
-        sqlite3_free(message);
-    }
-
-private:
-    sqlite3* _db = nullptr;
-};
 
 class SqlitePrefsTest : public ::testing::Test {
 protected:
@@ -47,18 +28,15 @@ TEST_F(SqlitePrefsTest, OnlyCommittedWritesReachTheFile) {
 
     {
         // A second reader sees the file as a crash would leave it.
-        auto disk = OpenOrFail(path);
-        ASSERT_TRUE(disk);
-        EXPECT_EQ(disk->GetInt("Stage"), 3);
-        EXPECT_EQ(disk->GetString("UnlockedTeeth"), "0;2");
-        EXPECT_FALSE(disk->HasKey("Gold"));
+        RawDb disk(path);
+        EXPECT_EQ(disk.Value("Stage"), "3");
+        EXPECT_EQ(disk.Value("UnlockedTeeth"), "0;2");
+        EXPECT_EQ(disk.Value("Gold"), std::nullopt);
     }
     EXPECT_TRUE(fs::exists(path + "-wal")) << "the file is kept in write-ahead-log mode";
 
     store->Save();
-    auto disk = OpenOrFail(path);
-    ASSERT_TRUE(disk);
-    EXPECT_EQ(disk->GetInt("Gold"), 10);
+    EXPECT_EQ(RawDb(path).Value("Gold"), "10");
 }
 
 TEST_F(SqlitePrefsTest, ClosingSavesWhatIsStillPending) {
@@ -72,7 +50,8 @@ TEST_F(SqlitePrefsTest, ClosingSavesWhatIsStillPending) {
     EXPECT_EQ(store->IntegrityCheck(), "ok");
 }
 
-// Another process holding the file makes commits fail: nothing may be lost, the next commit writes it all.
+// Another process holding the file makes commits fail, at once (they run on the game's frames): nothing
+// may be lost, the next commit writes it all. Only the save at exit waits for the file, and not forever.
 TEST_F(SqlitePrefsTest, CommitThatFailsStaysPendingUntilOneSucceeds) {
     auto store = OpenOrFail(path);
     ASSERT_TRUE(store);
@@ -80,17 +59,23 @@ TEST_F(SqlitePrefsTest, CommitThatFailsStaysPendingUntilOneSucceeds) {
     store->Commit();
 
     RawDb other(path);
-    other.Exec("BEGIN IMMEDIATE");
+    other.Exec("BEGIN EXCLUSIVE");
     store->SetInt("Stage", 2);
     store->SetString("abtest_group", "B");
     store->DeleteKey("Stage");
     store->SetInt("Gold", 7);
+    const int waitsBefore = store->busyWaits();
     store->Commit();
     EXPECT_TRUE(store->dirty());
     EXPECT_NE(store->lastError().find(path), std::string::npos) << store->lastError();
     EXPECT_NE(store->lastError().find("locked"), std::string::npos) << store->lastError();
     store->Save();
     EXPECT_TRUE(store->dirty()) << "a Save fails the same way";
+    EXPECT_EQ(store->busyWaits(), waitsBefore) << "neither waited for the file";
+
+    EXPECT_FALSE(store->SaveAtExit(std::chrono::milliseconds(30)));
+    EXPECT_GT(store->busyWaits(), waitsBefore) << "the save at exit tries harder";
+    EXPECT_TRUE(store->dirty());
 
     other.Exec("ROLLBACK");
     store->Commit();
@@ -103,6 +88,49 @@ TEST_F(SqlitePrefsTest, CommitThatFailsStaysPendingUntilOneSucceeds) {
     EXPECT_FALSE(disk->HasKey("Stage"));
     EXPECT_EQ(disk->GetString("abtest_group"), "B");
     EXPECT_EQ(disk->GetInt("Gold"), 7);
+}
+
+// The save at exit waits for a program that lets go of the file in time. The other program holds it for a
+// moment; the patience is far longer, so the outcome does not depend on the machine's speed.
+TEST_F(SqlitePrefsTest, SaveAtExitWaitsForTheFileToBeFree) {
+    auto store = OpenOrFail(path);
+    ASSERT_TRUE(store);
+    auto other = std::make_unique<RawDb>(path);
+    other->Exec("BEGIN EXCLUSIVE");
+    store->SetInt("Gold", 32);
+    store->Commit();
+    ASSERT_TRUE(store->dirty());
+    std::thread release([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        other->Exec("ROLLBACK");
+    });
+    EXPECT_TRUE(store->SaveAtExit(std::chrono::minutes(1))) << store->lastError();
+    release.join();
+    EXPECT_FALSE(store->dirty());
+    EXPECT_EQ(other->Value("Gold"), "32");
+}
+
+// Two copies of the game on one file would each overwrite the other's progress with their own: while one
+// store has the file a second is refused, from this process as from another (SqliteKillTest shows that a
+// killed holder lets go), and a plain reader still reads it.
+TEST_F(SqlitePrefsTest, OneStoreAtATimeHasTheFile) {
+    auto first = OpenOrFail(path);
+    ASSERT_TRUE(first);
+    first->SetInt("Gold", 32);
+    first->Commit();
+
+    std::string error;
+    EXPECT_EQ(SqlitePrefs::Open(path, error), nullptr);
+    EXPECT_EQ(error, "the preference file '" + path + "' is in use by another copy of the game");
+    EXPECT_EQ(RawDb(path).Value("Gold"), "32") << "the lock does not stop readers";
+    first->SetInt("Gold", 40);
+    first->Commit();
+    EXPECT_FALSE(first->dirty()) << "the refused store left the first one working";
+
+    first.reset();
+    auto second = OpenOrFail(path);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->GetInt("Gold"), 40);
 }
 
 // Restores the two variables the default path depends on.
@@ -236,6 +264,7 @@ TEST_P(OpenErrorTest, RefusesWithAClearMessageAndLeavesTheFileAsItIs) {
     if (isFile) {
         EXPECT_EQ(ReadBytes(path), before) << "the file must not change";
         EXPECT_FALSE(fs::exists(path + "-wal")) << "nor be switched to our journal mode";
+        EXPECT_FALSE(fs::exists(path + ".lock")) << "nor get a lock file beside it";
     }
     if (!existed) {
         EXPECT_FALSE(!path.empty() && fs::exists(path)) << "nothing is created";
