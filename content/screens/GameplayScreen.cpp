@@ -63,7 +63,9 @@ void BuildStressPanel(ScreenBuilder& b, engine::GameObject& parent) {
     bar.SetFillMethod(engine::Image::FillMethod::Horizontal);
     bar.SetFillAmount(0.0f);
     bar.gameObject().AddComponent<StressBarController>();
-    b.Image("StressEmoji", panel, anchors::left, {55, 0}, {100, 100}, palette::lightText)
+    // The client beside the meter, with the mood's face as a badge at its corner.
+    b.ClientFigure("StressClient", panel, anchors::left, {55, 8}, 0.46f, false, true);
+    b.Image("StressEmoji", panel, anchors::left, {100, -32}, {56, 56}, palette::lightText)
         .gameObject()
         .AddComponent<StressEmojiController>();
     b.Image("StressAlert", panel, anchors::right, {-30, 0}, {60, 60}, palette::danger, "alert")
@@ -95,6 +97,8 @@ Window& BuildGameplayScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     // The top row: restart on the left, gold on the right, the stage's strip across the room between.
     BuildStageProgressStrip(b, root, -110, 200, 280);
     BuildTaskRow(b, root, anchors::top, {0, -270});
+    // What the task asks for, low on the screen where it covers nothing the player works on.
+    BuildCurrentTask(b, root, anchors::bottom, {0, 430});
     BuildStressPanel(b, root);
     BuildActivationCircle(b, root);
     // A bonus stage shows its badge while play begins (it pulses, then shrinks away).

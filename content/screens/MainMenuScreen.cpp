@@ -42,6 +42,9 @@ Window& BuildMainMenuScreen(ScreenBuilder& b, engine::GameObject& canvas, Window
         .gameObject()
         .AddComponent<BonusLevelLabel>();
 
+    // The stage's client, waiting between the title and the play button.
+    b.ClientFigure("ClientFigure", root, anchors::center, {0, 40}, 1.6f, true, false);
+
     b.Button("StartGameButton", root, anchors::bottom, {0, 560}, {640, 190}, "PLAY", palette::success, 96)
         .gameObject()
         .AddComponent<StartGameButton>();

@@ -1,5 +1,6 @@
 #include "content/screens/ScreenBuilder.h"
 
+#include "content/templates/ClientViewTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/audio/SFXButton.h"
+#include "game/core/ClientsSpawner.h"
 #include "game/ui/Window.h"
 
 namespace screens {
@@ -98,6 +100,17 @@ engine::Image& ScreenBuilder::Backdrop(engine::GameObject& window) {
     auto& image = Stretch("Backdrop", window).AddComponent<engine::Image>();
     image.SetColor(palette::backdrop);
     return image;
+}
+
+engine::GameObject& ScreenBuilder::ClientFigure(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
+                                                glm::vec2 position, float scale, bool mainMenu, bool stressMeter) {
+    engine::GameObject& box = Element(name, parent, anchor, position, kFigureSize);
+    box.transform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
+    engine::GameObject& spawner = Element(name + "Spawner", box, anchors::center, {0, 0}, kFigureSize);
+    auto& clients = spawner.AddComponent<ClientsSpawner>();
+    clients.isMainMenu = mainMenu;
+    clients.isStressMeter = stressMeter;
+    return box;
 }
 
 }  // namespace screens

@@ -75,6 +75,10 @@ public:
     // A window's root: covers the canvas, starts hidden and without input (its CanvasGroup), fades by its
     // Window. The screen's controller goes on the same object.
     engine::GameObject& WindowRoot(const std::string& name, engine::GameObject& canvas);
+    // Where a client's figure shows: a box of the figures' size at `scale`, holding the figure spawner
+    // of that role (the main menu's, or the stress meter's whose size never animates).
+    engine::GameObject& ClientFigure(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
+                                     glm::vec2 position, float scale, bool mainMenu, bool stressMeter);
     // A dim full-screen plate that keeps the pointer off whatever lies behind an open popup.
     engine::Image& Backdrop(engine::GameObject& window);
 

@@ -47,11 +47,10 @@ void BuildSlot(ScreenBuilder& b, engine::GameObject& row, int order) {
     b.Label("TaskCountLabel", count.gameObject(), anchors::center, {0, 0}, {84, 56}, "x0", 42, palette::lightText);
 }
 
-// What the task in progress asks for; it blinks off between two cleaning stages and sparkles while
-// teeth are made to shine.
-void BuildCurrentTask(ScreenBuilder& b, engine::GameObject& parent) {
-    engine::Image& plate = b.Image("CurrentTask", parent, anchors::center, {0, -175}, {560, 92}, palette::track,
-                                   "title_plate");
+}  // namespace
+
+void BuildCurrentTask(ScreenBuilder& b, engine::GameObject& parent, glm::vec2 anchor, glm::vec2 position) {
+    engine::Image& plate = b.Image("CurrentTask", parent, anchor, position, {560, 92}, palette::track, "title_plate");
     plate.SetRaycastTarget(false);
     engine::GameObject& banner = plate.gameObject();
     banner.AddComponent<engine::CanvasGroup>();
@@ -77,12 +76,9 @@ void BuildCurrentTask(ScreenBuilder& b, engine::GameObject& parent) {
     shine.AddComponent<TaskShineParticles>();
 }
 
-}  // namespace
-
 void BuildTaskRow(ScreenBuilder& b, engine::GameObject& parent, glm::vec2 anchor, glm::vec2 position) {
     engine::GameObject& row = b.Element("TaskRow", parent, anchor, position, {kIconSize, kIconSize});
     for (int order = 0; order < kSlots; ++order) BuildSlot(b, row, order);
-    BuildCurrentTask(b, row);
 }
 
 }  // namespace screens

@@ -1,30 +1,24 @@
 #include "content/templates/ClientViewTemplate.h"
 
+#include "content/screens/ScreenBuilder.h"
 #include "content/templates/TemplateRegistry.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Primitives.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/core/ClientView.h"
 
 namespace {
 
 using Ears = FaceStyle::Ears;
+using screens::anchors::center;
 
-struct FigureMeshes {
-    engine::MeshPtr sphere = engine::Primitives::Sphere(1.0f, 20, 14);
-    engine::MeshPtr body = engine::Primitives::Capsule(0.35f, 1.0f, 20, 6);
-};
-const FigureMeshes& Meshes() {
-    static const FigureMeshes meshes;
-    return meshes;
+engine::Color ColorOf(const engine::MaterialPtr& material) {
+    return material ? material->color() : engine::colors::white;
 }
 
-void Shape(engine::Scene& scene, engine::Transform& parent, const char* name, const glm::vec3& position,
-           const glm::vec3& scale, const glm::vec3& euler, const engine::MeshPtr& mesh, engine::MaterialPtr material) {
-    engine::GameObject& go = scene.CreateObject(name, &parent);
-    go.transform().SetLocalPosition(position);
-    go.transform().SetLocalEulerAngles(euler);
-    go.transform().SetLocalScale(scale);
-    go.AddComponent<engine::MeshRenderer>(mesh, std::move(material));
+// One flat part of the figure, placed by its centre in the figure's box; it takes no presses.
+void Part(screens::ScreenBuilder& b, engine::GameObject& root, const char* name, glm::vec2 position, glm::vec2 size,
+          const engine::MaterialPtr& material, const char* sprite) {
+    b.Image(name, root, center, position, size, ColorOf(material), sprite).SetRaycastTarget(false);
 }
 
 const FigureDesign kFigures[] = {
@@ -50,41 +44,27 @@ const FigureDesign kFigures[] = {
 
 engine::GameObject* BuildClientView(engine::Scene& scene, engine::Transform* parent, const FigureDesign& d,
                                     const FigureLook& look) {
-    const FigureMeshes& m = Meshes();
-    engine::GameObject& root = scene.CreateObject("ClientView", parent);
-    engine::Transform& t = root.transform();
-    const engine::MaterialPtr& skin = look.skin;
-    const engine::MaterialPtr& accent = look.accent;
-    const engine::MaterialPtr& dark = look.dark;
-    const glm::vec3 none(0.0f);
-
-    Shape(scene, t, "Body", {0.0f, 0.35f, 0.0f}, glm::vec3(1.0f), none, m.body, look.outfit);
-    Shape(scene, t, "Head", {0.0f, 1.05f, 0.0f}, glm::vec3(0.32f), none, m.sphere, skin);
+    screens::ScreenBuilder b(scene);
+    engine::GameObject& root = parent ? b.Element("ClientView", parent->gameObject(), center, {0, 0}, kFigureSize)
+                                      : scene.CreateObject("ClientView");
+    Part(b, root, "Body", {0, -70}, {190, 110}, look.outfit, "button");
+    Part(b, root, "Neck", {0, -20}, {54, 44}, look.skin, "");
     for (float side : {-1.0f, 1.0f}) {
-        Shape(scene, t, "Eye", {side * 0.11f, 1.1f, -0.28f}, glm::vec3(0.045f), none, m.sphere, dark);
         switch (d.ears) {
-            case Ears::Human:
-                Shape(scene, t, "Ear", {side * 0.32f, 1.05f, 0.0f}, {0.05f, 0.09f, 0.06f}, none, m.sphere, skin);
-                break;
-            case Ears::Round:
-                Shape(scene, t, "Ear", {side * 0.24f, 1.3f, 0.0f}, glm::vec3(0.11f), none, m.sphere, skin);
-                break;
-            case Ears::Pointy:
-                Shape(scene, t, "Ear", {side * 0.2f, 1.33f, 0.0f}, {0.09f, 0.16f, 0.05f}, {0.0f, 0.0f, -side * 22.0f},
-                      m.sphere, skin);
-                break;
-            case Ears::Long:
-                Shape(scene, t, "Ear", {side * 0.12f, 1.55f, 0.05f}, {0.07f, 0.28f, 0.05f}, {0.0f, 0.0f, -side * 8.0f},
-                      m.sphere, skin);
-                break;
+            case Ears::Human: Part(b, root, "Ear", {side * 76, 42}, {34, 50}, look.skin, "Ellipse"); break;
+            case Ears::Round: Part(b, root, "Ear", {side * 58, 102}, {56, 56}, look.skin, "Circle"); break;
+            case Ears::Pointy: Part(b, root, "Ear", {side * 50, 108}, {58, 74}, look.skin, "figure_ear_pointy"); break;
+            case Ears::Long: Part(b, root, "Ear", {side * 30, 150}, {40, 116}, look.skin, "Ellipse"); break;
         }
     }
-    if (d.hair) Shape(scene, t, "Hair", {0.0f, 1.16f, 0.04f}, {0.335f, 0.25f, 0.33f}, none, m.sphere, look.hair);
+    Part(b, root, "Head", {0, 45}, {150, 150}, look.skin, "Circle");
+    if (d.hair) Part(b, root, "Hair", {0, 48}, {158, 158}, look.hair, "figure_hair");
+    for (float side : {-1.0f, 1.0f}) Part(b, root, "Eye", {side * 28, 52}, {18, 24}, look.dark, "Ellipse");
     if (d.animalNose) {
-        Shape(scene, t, "Muzzle", {0.0f, 0.98f, -0.26f}, {0.13f, 0.09f, 0.08f}, none, m.sphere, accent);
-        Shape(scene, t, "Nose", {0.0f, 1.01f, -0.33f}, glm::vec3(0.035f), none, m.sphere, dark);
+        Part(b, root, "Muzzle", {0, 14}, {72, 50}, look.accent, "Ellipse");
+        Part(b, root, "Nose", {0, 28}, {26, 17}, look.dark, "Ellipse");
     } else {
-        Shape(scene, t, "Mouth", {0.0f, 0.95f, -0.3f}, {0.07f, 0.025f, 0.02f}, none, m.sphere, accent);
+        Part(b, root, "Mouth", {0, 12}, {52, 26}, look.accent, "figure_smile");
     }
     root.AddComponent<ClientView>();
     return &root;

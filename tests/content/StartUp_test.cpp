@@ -10,6 +10,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefs.h"
+#include "engine/ui/Image.h"
+#include "game/core/ClientView.h"
+#include "game/core/ClientsSpawner.h"
 #include "game/core/FacesController.h"
 #include "game/core/StagesController.h"
 #include "game/services/RemoteConfigHelper.h"
@@ -117,6 +120,27 @@ TEST_F(StartUp, AStageKeepsTheClientItNamesWhicheverClientListIsActive) {
     ASSERT_TRUE(moments.spawn);
     EXPECT_EQ(moments.faceClient, "Mia");
     EXPECT_EQ(assets->stages_control.at(0).client, "Mia");
+}
+
+// The stage's client shows in the main menu and beside the stress meter, in the client's own colours.
+TEST_F(StartUp, TheClientsFigureShowsInTheMainMenuAndBesideTheStressMeter) {
+    NKPSettings settings;
+    settings.fetchCompletesAfter = 0.5;
+    Launch(settings, 2.0);
+    const engine::Color mia = assets->templates.FindMaterial("skin_light")->color();
+    const std::vector<ClientsSpawner*> spawners = engine->FindObjectsOfType<ClientsSpawner>(true);
+    ASSERT_EQ(spawners.size(), 2u);
+    EXPECT_NE(spawners[0]->isStressMeter, spawners[1]->isStressMeter);
+    for (const ClientsSpawner* spawner : spawners) {
+        SCOPED_TRACE(spawner->gameObject().name());
+        EXPECT_EQ(spawner->isMainMenu, !spawner->isStressMeter);
+        const engine::GameObject* figure = spawner->spawnedClient();
+        ASSERT_TRUE(figure);
+        EXPECT_TRUE(figure->GetComponent<ClientView>());
+        const engine::Transform* head = figure->transform().Find("Head");
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->gameObject().GetComponent<engine::Image>()->color(), mia);
+    }
 }
 
 TEST_F(StartUp, FirstRunStartsTheFirstStageAndLaterRunsWait) {

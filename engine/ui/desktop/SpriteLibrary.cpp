@@ -110,6 +110,7 @@ SpriteLibrary::SpriteLibrary() {
         return y > 0.1f && r > 0.32f && r < 0.5f ? 1.0f : 0.0f;
     });
     AddTaskIcons();
+    AddFigureParts();
 }
 
 void SpriteLibrary::AddPicture(std::string name, const Painter& paint) {

@@ -38,6 +38,7 @@ struct SpritePicture {
 //   task_plaque, task_caries, task_decay, task_golden_grill,         the tasks' icons, in their own
 //   task_braces, task_engraving, task_sharpening, task_destruction,  colours (tinted too: show them
 //   task_water                                                       with a white Image)
+//   figure_hair, figure_ear_pointy, figure_smile                     parts of the clients' figures
 // Anything else is drawn as a plain rectangle (with one log line per name), so a missing picture
 // still shows where it would be.
 class SpriteLibrary {
@@ -57,7 +58,8 @@ private:
     using ColorPainter = std::function<float(float x, float y, float rgb[3])>;
     void AddPicture(std::string name, const Painter& paint);
     void AddPicture(std::string name, const ColorPainter& paint);
-    void AddTaskIcons();  // TaskIcons.cpp
+    void AddTaskIcons();     // TaskIcons.cpp
+    void AddFigureParts();  // FigureParts.cpp
     std::optional<SpriteInfo> Lookup(std::string_view name) const;
 
     std::vector<SpritePicture> _pictures;

@@ -20,7 +20,9 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         Build([](screens::ScreenBuilder& b) {
-            screens::BuildTaskRow(b, b.Canvas("Canvas", 0), screens::anchors::center, {0, 0});
+            engine::GameObject& canvas = b.Canvas("Canvas", 0);
+            screens::BuildTaskRow(b, canvas, screens::anchors::center, {0, 200});
+            screens::BuildCurrentTask(b, canvas, screens::anchors::center, {0, -200});
         });
     }
     engine::GameObject& Slot(int order) { return *engine.Find("TaskSlot" + std::to_string(order)); }
