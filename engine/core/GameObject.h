@@ -82,15 +82,21 @@ public:
         });
         return found;
     }
+    // Calls `f(T&)` for every component of the type in this object's subtree (itself first), in hierarchy
+    // order, without making a list: for hot paths. `f` must not add or remove objects or components.
+    template <class T, class F>
+    void ForEachComponentInChildren(F&& f, bool includeInactive = false) const {
+        VisitSubtree(includeInactive, [&](const GameObject& go) {
+            for (const auto& c : go._components)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyRequested) f(*t);
+            return true;
+        });
+    }
     // Every component of the type in this object's subtree (itself first), in hierarchy order.
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        VisitSubtree(includeInactive, [&](const GameObject& go) {
-            for (const auto& c : go._components)
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyRequested) out.push_back(t);
-            return true;
-        });
+        ForEachComponentInChildren<T>([&](T& t) { out.push_back(&t); }, includeInactive);
         return out;
     }
 

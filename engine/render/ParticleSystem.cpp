@@ -22,7 +22,7 @@ void ParticleSystem::ForEachSystem(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>()) f(*ps);
+    gameObject().ForEachComponentInChildren<ParticleSystem>(f);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -66,6 +66,9 @@ float ParticleSystem::NextRandom() {
 void ParticleSystem::Emit(int count) {
     const int room = std::max(maxParticles, 0) - static_cast<int>(_particles.size());
     count = std::min(count, room);
+    // Room for the most the system can hold, made at its first emission: emitting never allocates again.
+    if (count > 0 && _particles.capacity() < static_cast<std::size_t>(maxParticles))
+        _particles.reserve(static_cast<std::size_t>(maxParticles));
     for (int i = 0; i < count; ++i) {
         Particle p;
         // A random point of the ball, flying away from its centre.
