@@ -41,10 +41,10 @@ void BuildSlot(ScreenBuilder& b, engine::GameObject& row, int order) {
     engine::Image& check = b.Image("TaskDone", slot, anchors::center, {38, -34}, {58, 58}, palette::success, "Check");
     check.SetRaycastTarget(false);
     check.gameObject().AddComponent<TaskIconFinished>().taskOrder = order;
-    engine::Image& count = b.Image("TaskCount", slot, anchors::center, {58, -48}, {84, 56}, palette::text, "button");
+    engine::Image& count = b.Image("TaskCount", slot, anchors::center, {58, -48}, {104, 56}, palette::text, "button");
     count.SetRaycastTarget(false);
     count.gameObject().AddComponent<TaskNumberController>().taskOrder = order;
-    b.Label("TaskCountLabel", count.gameObject(), anchors::center, {0, 0}, {84, 56}, "x0", 42, palette::lightText);
+    b.Label("TaskCountLabel", count.gameObject(), anchors::center, {0, 0}, {104, 56}, "x0", 40, palette::lightText);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 namespace engine {
 class ParticleSystem;
 }
+struct StageConfig;
 
 // A celebration after a won stage: the particle system on the same object plays once,
-// `stageFinishedDelay` seconds after the stage ends. A lost stage plays nothing.
+// `stageFinishedDelay` seconds after the stage ends. A lost stage plays nothing; the next stage's spawn
+// clears what is still flying.
 class StageFinishedBurst : public engine::Component {
 public:
     float stageFinishedDelay = 0.0f;
@@ -21,6 +23,7 @@ protected:
 
 private:
     void OnStageFinished(int stageId, bool success, bool skipped);
+    void OnStageSpawn(int stageId, const StageConfig& config);
 
     engine::ParticleSystem* _particleSystem = nullptr;
     float _blinkTimer = 0.0f;

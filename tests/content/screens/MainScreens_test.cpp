@@ -157,7 +157,9 @@ TEST_F(MainScreens, AWonStageShowsTheSuccessTextsAndContinuesToTheNextStage) {
     EXPECT_GT(particles("WinSparkles"), 0);
     EXPECT_EQ(Text("StageResultLabel"), "COMPLETE");
     EXPECT_EQ(Text("ContinueButton"), "Next level");
-    Tap("ContinueButton");
+    Tap("ContinueButton");  // the next stage starts clear of the celebration
+    EXPECT_EQ(particles("Confetti"), 0);
+    EXPECT_EQ(particles("WinSparkles"), 0);
     EXPECT_EQ(flow().currentStageId(), 1);
     EXPECT_EQ(Text("CurrentStageLabel"), "Level 2");
 }
