@@ -59,12 +59,12 @@ engine::GameObject* BuildClientView(engine::Scene& scene, engine::Transform* par
     }
     Part(b, root, "Head", {0, 45}, {150, 150}, look.skin, "Circle");
     if (d.hair) Part(b, root, "Hair", {0, 48}, {158, 158}, look.hair, "figure_hair");
-    for (float side : {-1.0f, 1.0f}) Part(b, root, "Eye", {side * 28, 52}, {18, 24}, look.dark, "Ellipse");
+    for (float side : {-1.0f, 1.0f}) Part(b, root, "Eye", {side * 28, 32}, {18, 24}, look.dark, "Ellipse");
     if (d.animalNose) {
-        Part(b, root, "Muzzle", {0, 14}, {72, 50}, look.accent, "Ellipse");
-        Part(b, root, "Nose", {0, 28}, {26, 17}, look.dark, "Ellipse");
+        Part(b, root, "Muzzle", {0, 6}, {72, 50}, look.accent, "Ellipse");
+        Part(b, root, "Nose", {0, 20}, {26, 17}, look.dark, "Ellipse");
     } else {
-        Part(b, root, "Mouth", {0, 12}, {52, 26}, look.accent, "figure_smile");
+        Part(b, root, "Mouth", {0, 2}, {52, 26}, look.accent, "figure_smile");
     }
     root.AddComponent<ClientView>();
     return &root;
