@@ -6,6 +6,7 @@
 #include "game/economy/GoldConfig.h"
 #include "game/tools/ToolsSetConfig.h"
 #include "game/ui/LegalLinksConfig.h"
+#include "game/core/CameraConfig.h"
 #include "game/core/ClientConfig.h"
 #include "game/core/FacesConfig.h"
 #include "game/core/LightConfig.h"
@@ -36,6 +37,7 @@ struct GameAssets {
     std::vector<ClientConfig>& clients;
     std::vector<ClientConfig>& clients_animals;
     std::vector<ClientConfig>& clients_more;
+    CameraConfig& camera;
     LightConfig& light;
     LightConfig& light_tonedDown;
     SkinsConfig& skins;

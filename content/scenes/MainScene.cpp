@@ -16,9 +16,12 @@
 #include "game/ui/LegalLinksInstaller.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "game/core/CameraController.h"
+#include "game/core/CameraInstaller.h"
 #include "game/core/ClientsInstaller.h"
 #include "game/core/FacesController.h"
 #include "game/core/FacesInstaller.h"
+#include "game/core/LightController.h"
 #include "game/core/LightInstaller.h"
 #include "game/core/StagesController.h"
 #include "game/core/StagesInstaller.h"
@@ -34,11 +37,15 @@
 
 namespace {
 
+// How far into the mouth the camera's rig turns about (the front teeth stand at 0).
+constexpr float kCameraPivotDepth = 1.0f;
+
 void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<RemoteConfigInstaller>(a.remoteConfig);
     context.AddInstaller<FeaturesListInstaller>(a.featuresList);
     context.AddInstaller<StagesInstaller>(a.stages_control);
     context.AddInstaller<ClientsInstaller>(&a.remoteConfig, a.clients, a.clients_animals, a.clients_more);
+    context.AddInstaller<CameraInstaller>(a.camera);
     context.AddInstaller<LightInstaller>(&a.remoteConfig, a.light, a.light_tonedDown);
     context.AddInstaller<SkinsInstaller>(&a.remoteConfig, a.skins, a.skinsMoreBling);
     context.AddInstaller<StressInstaller>(&a.remoteConfig, a.stress, a.stress_highStress);
@@ -80,19 +87,25 @@ void AddClient(engine::Scene& scene) {
     scene.Instantiate(&BuildToolsRig, &mount.transform());
 }
 
-// The studio's camera, in front of the client's mouth and looking into it, and its key light.
+// The studio's camera, in front of the client's mouth and looking into it, and its key light. The
+// camera hangs from a rig that turns about a point inside the mouth, behind the front teeth: turned,
+// the camera looks in past one lip corner at the far side's back teeth.
 void AddCameraAndLight(engine::Scene& scene) {
-    engine::GameObject& camera = scene.CreateObject("Main Camera");
+    engine::GameObject& rig = scene.CreateObject("CameraRig");
+    rig.transform().SetLocalPosition({0.0f, 0.0f, kCameraPivotDepth});
+    engine::GameObject& camera = scene.CreateObject("Main Camera", &rig.transform());
     camera.SetTag(std::string(engine::Camera::kMainCameraTag));
-    camera.transform().SetLocalPosition({0.0f, 0.6f, -8.0f});
+    camera.transform().SetLocalPosition({0.0f, 0.6f, -8.0f - kCameraPivotDepth});
     camera.transform().SetLocalEulerAngles({4.0f, 0.0f, 0.0f});
     auto& lens = camera.AddComponent<engine::Camera>();
     lens.fieldOfView = 38.0f;
     lens.backgroundColor = {0.55f, 0.78f, 0.86f, 1.0f};
+    rig.AddComponent<CameraController>();
 
     engine::GameObject& light = scene.CreateObject("Directional Light");
     light.transform().SetLocalEulerAngles({35.0f, 20.0f, 0.0f});
     light.AddComponent<engine::Light>().intensity = 1.1f;
+    light.AddComponent<LightController>();
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/Galaxy_s10e.h"
 #include "game/economy/GoldAmountLabel.h"
 #include "game/economy/GoldFloatingLabel.h"
 #include "game/economy/GoldFloatingLabelsSpawner.h"
@@ -88,14 +90,17 @@ void BuildActivationCircle(ScreenBuilder& b, engine::GameObject& parent) {
 Window& BuildGameplayScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     engine::GameObject& root = b.WindowRoot("GameplayWindow", canvas);
     root.AddComponent<GameplayWindow>();
+    // The top row: restart on the left, gold on the right, the stage's strip across the room between. It
+    // moves down on the one phone whose camera hole would cover it.
+    engine::GameObject& top = b.Stretch("TopRow", root);
+    top.AddComponent<Galaxy_s10e>().rect = top.GetComponent<engine::RectTransform>();
     engine::GameObject& restart =
-        b.Button("RestartButton", root, anchors::topLeft, {105, -110}, {170, 100}, "Restart", palette::secondary, 38)
+        b.Button("RestartButton", top, anchors::topLeft, {105, -110}, {170, 100}, "Restart", palette::secondary, 38)
             .gameObject();
     restart.AddComponent<RestartButton>();
     ScreenBuilder::SetClickSound(restart, ClickSound::Negative);
-    BuildGoldCounter(b, root);
-    // The top row: restart on the left, gold on the right, the stage's strip across the room between.
-    BuildStageProgressStrip(b, root, -110, 200, 280);
+    BuildGoldCounter(b, top);
+    BuildStageProgressStrip(b, top, -110, 200, 280);
     BuildTaskRow(b, root, anchors::top, {0, -270});
     // What the task asks for, low on the screen where it covers nothing the player works on.
     BuildCurrentTask(b, root, anchors::bottom, {0, 430});

@@ -8,8 +8,10 @@
 #include "content/screens/ScreenBuilder.h"
 #include "content/screens/StageFinishedScreen.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/TouchBlock.h"
 #include "game/tools/PhysicalButtonController.h"
 #include "game/ui/QuitGameWindow.h"
 #include "game/ui/SetBannerHeight.h"
@@ -21,6 +23,7 @@ enum Layer : int {
     Gameplay = 0,
     MainMenu = 10,
     StageFinished = 20,
+    TouchBlocker = 25,
     Options = 30,
     QuitGame = 40,
     NoInternet = 50,
@@ -40,6 +43,14 @@ void BuildBannerPlaceholder(screens::ScreenBuilder& b) {
     strip.AddComponent<SetBannerHeight>();
 }
 
+// A clear plate over the screens that takes every touch while a stage winds down to its result.
+void BuildTouchBlock(screens::ScreenBuilder& b) {
+    engine::GameObject& plate = b.Stretch("TouchBlock", b.Canvas("TouchBlockCanvas", TouchBlocker));
+    plate.AddComponent<engine::Image>().SetColor(engine::colors::clear);
+    plate.AddComponent<engine::CanvasGroup>();
+    plate.AddComponent<TouchBlock>();
+}
+
 }  // namespace
 
 void BuildMainScreens(engine::Scene& scene) {
@@ -57,6 +68,7 @@ void BuildMainScreens(engine::Scene& scene) {
     screens::BuildGameplayScreen(b, b.Canvas("GameplayCanvas", Gameplay));
     screens::BuildMainMenuScreen(b, b.Canvas("MainMenuCanvas", MainMenu), options);
     screens::BuildStageFinishedScreen(b, b.Canvas("StageFinishedCanvas", StageFinished));
+    BuildTouchBlock(b);
     BuildBannerPlaceholder(b);
     scene.EndBatch();
 }

@@ -8,11 +8,15 @@
 #include "engine/di/Container.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "game/core/CameraConfig.h"
 #include "game/tools/Tool.h"
 #include "game/tools/ToolsSetConfig.h"
 #include "game/ui/OptionsWindow.h"
 
-void ToolMover::Inject(const engine::di::Container& container) { container.Fill(_toolSetConfig); }
+void ToolMover::Inject(const engine::di::Container& container) {
+    container.Fill(_toolSetConfig);
+    container.Fill(_cameraConfig);
+}
 
 const ToolsConfig* ToolMover::GetCurrentConfig() const {
     return _toolSetConfig ? _toolSetConfig->GetConfigForTool(fixedIssue) : nullptr;
@@ -104,8 +108,10 @@ void ToolMover::Update() {
         _previousPosition = pointer;
 
         // Edge scroll: nothing in the middle, up to k per frame at the very edge.
-        const float zone = edgeMoveDistance * width;
-        const float k = _currentHorizontalSpeed * engine().time().deltaTime() * edgeSpeedMultiplier;
+        static const CameraConfig kDefaults;
+        const CameraConfig& camera = _cameraConfig ? *_cameraConfig : kDefaults;
+        const float zone = camera.edgeMoveDistance * width;
+        const float k = _currentHorizontalSpeed * engine().time().deltaTime() * camera.edgeSpeedMultiplier;
         if (zone > 0.0f) {
             if (pointer.x < zone)
                 _currentPositionX += (1.0f - pointer.x / zone) * k;

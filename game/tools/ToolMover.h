@@ -7,6 +7,7 @@
 #include "game/core/ToothIssue.h"
 
 struct ToolsConfig;
+struct CameraConfig;
 struct ToolsSetConfig;
 namespace engine {
 class Renderer;
@@ -31,11 +32,6 @@ public:
     ToothIssueDefinition fixedIssue = ToothIssueDefinition::None;
     // The tool tip: it carries the targeting mark (a renderer on the tip's own object).
     engine::Transform* toolTeethPivot = nullptr;
-    // The edge-scroll zone (share of the screen width on each side) and its speed factor; the camera
-    // settings supply them.
-    float edgeMoveDistance = 0.3f;
-    float edgeSpeedMultiplier = 0.3f;
-
     void LockMovement();
     void UnlockMovement();
     void UnlockMovement(float x, float y);
@@ -67,6 +63,8 @@ private:
     void SetTipShown(bool shown);
 
     const ToolsSetConfig* _toolSetConfig = nullptr;
+    // Supplies the edge-scroll zone and speed; without one the defaults apply.
+    const CameraConfig* _cameraConfig = nullptr;
     engine::Renderer* _targetRenderer = nullptr;
     bool _canMove = true;
     float _currentPositionX = 0.0f;

@@ -24,6 +24,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiEventSystem.h"
@@ -162,6 +164,23 @@ TEST_F(MainScreens, AWonStageShowsTheSuccessTextsAndContinuesToTheNextStage) {
     EXPECT_EQ(particles("WinSparkles"), 0);
     EXPECT_EQ(flow().currentStageId(), 1);
     EXPECT_EQ(Text("CurrentStageLabel"), "Level 2");
+}
+
+TEST_F(MainScreens, TouchesAreHeldOffFromTheStagesEndUntilItsResultHasOpened) {
+    Launch();
+    Tap("StartGameButton");
+    auto topmost = [this](const char* control) {
+        const glm::vec2 at = Object(control).GetComponent<engine::RectTransform>()->screenRect().center();
+        const std::vector<engine::UiDrawItem> items = engine::UiElements(engine);
+        const engine::UiDrawItem* hit = engine::TopmostRaycastTarget(items, at);
+        return hit ? hit->graphic->gameObject().name() : std::string();
+    };
+    EXPECT_NE(topmost("RestartButton"), "TouchBlock");
+    TeethController::AllTeethFixed.Raise();
+    Run(0.1);
+    EXPECT_EQ(topmost("ContinueButton"), "TouchBlock");
+    while (becameActive == 0) Run(1.0 / 60);
+    EXPECT_EQ(topmost("ContinueButton"), "ContinueButton");
 }
 
 TEST_F(MainScreens, BackKeyAsksToQuitOrClosesTheOpenPopup) {
