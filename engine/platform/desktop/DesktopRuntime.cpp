@@ -84,8 +84,11 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::Open(const DesktopSettings& sett
     if (!rt->_scene) return nullptr;
     if (rt->_window->softwareGl()) {
         rt->_scene->SetHandOverTriangles(GlSceneRenderer::kSoftwareHandOverTriangles);
-        rt->_sceneTarget = std::make_unique<gl::GlSceneTarget>();
+        rt->_stretchScene = true;
     }
+    rt->_smooth = settings.smoothEdges;
+    rt->_sceneTarget = gl::GlSceneTarget::Create(error);
+    if (!rt->_sceneTarget) return nullptr;
     rt->_painter = UiPainter::Create(settings.fontPath.empty() ? DENTIST_FONT_PATH : settings.fontPath, error);
     if (!rt->_painter) return nullptr;
     if (settings.sound) {
@@ -135,13 +138,14 @@ void DesktopRuntime::RenderFrame(Engine& engine) {
     const double start = SdlWindow::Now();
     _drewThisFrame = true;
     if (_drawable.x > 0 && _drawable.y > 0) {
-        // On a software GL a large window draws its 3D scene at fewer pixels and stretches it; the
-        // screens still draw at the window's own size.
-        const glm::ivec2 scene = _sceneTarget ? gl::GlSceneTarget::SizeFor(_drawable, kSoftwareScenePixels) : _drawable;
-        const bool offscreen = scene != _drawable && _sceneTarget->Bind(scene);
+        // The 3D scene is drawn offscreen and put onto the window with its edges smoothed; on a software
+        // GL a large window draws it at fewer pixels and stretches it. The screens draw at the window's
+        // own size over it.
+        const glm::ivec2 scene = _stretchScene ? gl::GlSceneTarget::SizeFor(_drawable, kSoftwareScenePixels) : _drawable;
+        const bool offscreen = (scene != _drawable || _smooth) && _sceneTarget->Bind(scene);
         _scene->SetTargetSize(offscreen ? scene : _drawable);
         _scene->Render(engine);
-        if (offscreen) _sceneTarget->StretchOnto(_drawable);
+        if (offscreen) _sceneTarget->StretchOnto(_drawable, _smooth);
         _painter->Begin(_drawable);
         const int drawn = DrawScreens(engine, *_painter);
         if (drawn == 0 && _scene->lastFrame().cameras == 0)

@@ -30,6 +30,8 @@ struct DesktopSettings {
     // many per second when it sets none. Off runs as fast as the machine can (screenshots).
     bool pace = true;
     int fallbackFrameRate = 60;
+    // The 3D scene's edges are smoothed (a pass over the drawn scene).
+    bool smoothEdges = true;
 };
 
 // Everything the game needs from a desktop: the window with its GL context, the input, the 3D
@@ -96,7 +98,9 @@ private:
     std::unique_ptr<SdlWindow> _window;  // first: the GL objects below go before its context
     std::unique_ptr<SdlMixerAudioBackend> _audio;
     std::unique_ptr<GlSceneRenderer> _scene;
-    std::unique_ptr<gl::GlSceneTarget> _sceneTarget;  // software GL only
+    std::unique_ptr<gl::GlSceneTarget> _sceneTarget;
+    bool _smooth = true;
+    bool _stretchScene = false;  // a software GL: a large window's scene is drawn smaller
     std::unique_ptr<UiPainter> _painter;
     std::unique_ptr<WindowInput> _input;
     InputBackend* _script = nullptr;

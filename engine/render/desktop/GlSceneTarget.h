@@ -1,15 +1,22 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <memory>
+#include <string>
 
 namespace engine::gl {
 
-// An offscreen colour and depth surface the 3D scene can be drawn into at fewer pixels than the
-// window has, then stretched onto the window (with filtering) before the screens draw over it at the
-// window's own size. Needs a current GL context for its whole life.
+class GlProgram;
+
+// An offscreen colour and depth surface the 3D scene is drawn into, then put onto the window before
+// the screens draw over it at the window's own size. Putting it there smooths the scene's edges (a
+// pass that blends each pixel along the edge it sits on, where the colour changes sharply) and, on a
+// software GL, stretches a scene drawn at fewer pixels than a large window has. Needs a current GL
+// context for its whole life.
 class GlSceneTarget {
 public:
-    GlSceneTarget() = default;
+    // Null, with the reason in `error`, when the smoothing shader does not build.
+    static std::unique_ptr<GlSceneTarget> Create(std::string& error);
     GlSceneTarget(const GlSceneTarget&) = delete;
     GlSceneTarget& operator=(const GlSceneTarget&) = delete;
     ~GlSceneTarget();
@@ -21,14 +28,19 @@ public:
     // Makes the surface `size` (remade when that changes) and draws into it from now on. False, with
     // the default framebuffer bound again, when GL cannot make it.
     bool Bind(glm::ivec2 size);
-    // Stretches what was drawn onto the window's framebuffer, `window` pixels, and binds that again.
-    void StretchOnto(glm::ivec2 window);
+    // Draws what was drawn onto the window's framebuffer, `window` pixels (smoothed when `smooth`), and
+    // binds that again.
+    void StretchOnto(glm::ivec2 window, bool smooth = true);
 
 private:
+    GlSceneTarget();
     void Release();
 
+    std::unique_ptr<GlProgram> _program;
+    int _texelUniform = -1, _smoothUniform = -1;
+    unsigned _vao = 0;
     unsigned _framebuffer = 0;
-    unsigned _color = 0;
+    unsigned _color = 0;  // a texture
     unsigned _depth = 0;
     glm::ivec2 _size{0, 0};
     bool _broken = false;  // GL refused the surface once: not asked again

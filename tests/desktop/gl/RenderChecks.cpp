@@ -290,17 +290,62 @@ TEST_F(RenderChecks, HandingTheFrameOverInPartsDrawsTheSamePicture) {
 
 TEST_F(RenderChecks, ASceneDrawnAtHalfSizeAndStretchedShowsTheSame) {
     engine::GlSceneRenderer& renderer = runtime->sceneRenderer();
-    engine::gl::GlSceneTarget target;
-    ASSERT_TRUE(target.Bind(kWindow / 2));
+    std::string error;
+    const auto target = engine::gl::GlSceneTarget::Create(error);
+    ASSERT_TRUE(target) << error;
+    ASSERT_TRUE(target->Bind(kWindow / 2));
     renderer.SetTargetSize(kWindow / 2);
     renderer.Render(*game);
-    target.StretchOnto(kWindow);
+    target->StretchOnto(kWindow);
     renderer.SetTargetSize(kWindow);
     const PixelImage stretched = runtime->ReadPixels();
     ASSERT_EQ(stretched.width, kWindow.x);
     for (const glm::vec3& at : {demo.sphere, demo.box, demo.tubeMiddle})
         ExpectNear(At(stretched, ScreenOf(at)), At(picture, ScreenOf(at)), 0.05f, "a shape's middle");
     ExpectNear(At(stretched, {5.0f, 400.0f}), Background(), 0.02f, "the background");
+}
+
+// The smoothing pass blends the pixels along an edge and leaves flat areas as they were.
+TEST_F(RenderChecks, SmoothingSoftensEdgesAndKeepsFlatAreas) {
+    engine::GlSceneRenderer& renderer = runtime->sceneRenderer();
+    std::string error;
+    const auto target = engine::gl::GlSceneTarget::Create(error);
+    ASSERT_TRUE(target) << error;
+    auto draw = [&](bool smooth) {
+        EXPECT_TRUE(target->Bind(kWindow));
+        renderer.SetTargetSize(kWindow);
+        renderer.Render(*game);
+        target->StretchOnto(kWindow, smooth);
+        return runtime->ReadPixels();
+    };
+    renderer.SetTargetSize(kWindow);
+    renderer.Render(*game);
+    const PixelImage direct = runtime->ReadPixels();
+    const PixelImage sharp = draw(false);
+    const PixelImage smooth = draw(true);
+    int copied = 0;  // colour channels off by more than rounding
+    for (std::size_t i = 0; i < sharp.pixels.size(); ++i) copied += std::abs(sharp.pixels[i] - direct.pixels[i]) > 1;
+    EXPECT_EQ(copied, 0) << "without smoothing the surface shows what was drawn";
+    for (const glm::vec3& at : {demo.sphere, demo.box})
+        ExpectNear(At(smooth, ScreenOf(at)), At(sharp, ScreenOf(at)), 0.01f, "a shape's middle");
+    ExpectNear(At(smooth, {5.0f, 400.0f}), At(sharp, {5.0f, 400.0f}), 0.01f, "the background");
+    // Every pixel the pass changed lies on an edge of the sharp picture: within two pixels of a jump.
+    auto edgeNear = [&](int x, int y) {
+        const glm::vec3 c = At(sharp, {float(x), float(y)});
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (glm::length(At(sharp, {float(x + dx), float(y + dy)}) - c) > 0.1f) return true;
+        return false;
+    };
+    int changed = 0, offEdge = 0;
+    for (int y = 0; y < kWindow.y; ++y)
+        for (int x = 0; x < kWindow.x; ++x)
+            if (glm::length(At(smooth, {float(x), float(y)}) - At(sharp, {float(x), float(y)})) > 0.02f) {
+                ++changed;
+                offEdge += !edgeNear(x, y);
+            }
+    EXPECT_GT(changed, 200) << "the edges were not blended";
+    EXPECT_EQ(offEdge, 0) << "smoothing changed flat areas";
 }
 
 TEST_F(RenderChecks, PointAndSpotLightsLightTheSideTheyFace) {
