@@ -34,8 +34,16 @@ void Visit(const GameObject& object, const detail::UiNode& node, UiGroupState gr
     }
 }
 
+// Under half a pixel across an element shows nothing (a text's glyphs have a smallest size of their own,
+// so a label scaled to nothing would otherwise leave a speck).
+constexpr float kSmallestPixels = 0.5f;
+
 std::vector<UiDrawItem> Visible(std::vector<UiDrawItem> items) {
-    std::erase_if(items, [](const UiDrawItem& item) { return item.alpha <= 0.0f; });
+    std::erase_if(items, [](const UiDrawItem& item) {
+        const bool shrunk = item.screenRect.width() < kSmallestPixels || item.screenRect.height() < kSmallestPixels ||
+                            (item.label && item.label->fontSize() * item.pixelScale.y < kSmallestPixels * 2.0f);
+        return item.alpha <= 0.0f || shrunk;
+    });
     return items;
 }
 

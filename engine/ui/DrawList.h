@@ -37,7 +37,8 @@ void CollectUiElements(const SceneList& scenes, std::vector<UiDrawItem>& out, st
 std::vector<UiDrawItem> UiElements(Scene& scene);
 std::vector<UiDrawItem> UiElements(Engine& engine);  // every loaded scene, the persistent one first
 
-// What the renderer draws, in order: the elements above without the ones that show nothing (alpha 0).
+// What the renderer draws, in order: the elements above without the ones that show nothing (alpha 0, or
+// shrunk to under half a pixel across, as an element scaled to nothing is).
 std::vector<UiDrawItem> DrawList(Scene& scene);
 std::vector<UiDrawItem> DrawList(Engine& engine);
 

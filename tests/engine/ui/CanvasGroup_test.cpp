@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/TextLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,24 @@ TEST(DrawList, TransparentElementsAreListedButNotDrawn) {
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].graphic->gameObject().name(), "Shown");
     EXPECT_FLOAT_EQ(drawn[0].alpha, 0.5f);
+}
+
+TEST(DrawList, ElementsScaledToNothingAreNotDrawn) {
+    Engine engine;
+    Scene scene(engine, "ui");
+    test::UiBuilder ui{scene};
+    GameObject& canvas = ui.Canvas("Canvas");
+    GameObject& label = ui.Element("Label", canvas, {50, 50}, {200, 80});
+    label.AddComponent<TextLabel>("$5").SetFontSize(60.0f);
+    GameObject& bar = ui.ImageElement("Bar", canvas, {10, 10}, {100, 20});
+    ui.ImageElement("Shown", canvas, {10, 10}, {5, 5});
+    label.transform().SetLocalScale(glm::vec3(0.001f));
+    bar.transform().SetLocalScale({0.0f, 1.0f, 1.0f});  // a progress bar at nothing
+
+    EXPECT_EQ(UiElements(scene).size(), 3u);
+    const auto drawn = DrawList(scene);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].graphic->gameObject().name(), "Shown");
 }
 
 }  // namespace
