@@ -120,6 +120,8 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     scene.CreateObject("GoldController").AddComponent<GoldController>();
     AddSoundEffects(scene);
     AddCameraAndLight(scene);
+    // The studio around the chair, so that the scene behind the screens is never empty.
+    scene.Instantiate(assets.templates.FindTemplate("studio_room"));
     AddClient(scene);
     BuildMainScreens(scene);
 }

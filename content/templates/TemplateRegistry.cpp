@@ -5,6 +5,7 @@
 #include "content/templates/ClientViewTemplate.h"
 #include "content/templates/FaceTemplate.h"
 #include "content/templates/PlaqueView.h"
+#include "content/templates/StudioTemplate.h"
 #include "content/templates/TeethTemplate.h"
 #include "game/core/ClientConfig.h"
 
@@ -21,6 +22,7 @@ TemplateRegistry::TemplateRegistry(const std::vector<MaterialDefinition>& materi
     RegisterFaceTemplates(*this);
     RegisterClientViewTemplates(*this);
     RegisterToolTemplates(*this);
+    RegisterStudioTemplates(*this);
 }
 
 engine::Template TemplateRegistry::FindTemplate(std::string_view name) const {
