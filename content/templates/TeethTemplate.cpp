@@ -106,7 +106,9 @@ ToothDesign DesignTooth(const Quadrant& q, int place, float s, const HalfArch& a
     ToothDesign t;
     t.id = q.tens * 10 + place;
     t.shape.size = {q.upper ? c.upperWidth : c.lowerWidth, c.height * (canine ? style.canineLength : 1.0f), c.depth};
-    t.shape.cornerRadius = std::min(0.06f, 0.5f * std::min(t.shape.size.x, t.shape.size.z));
+    // Well rounded: incisors read as soft-edged blades, canines as rounded points, the back teeth as
+    // domes with their cusps.
+    t.shape.cornerRadius = 0.42f * std::min(t.shape.size.x, t.shape.size.z);
     t.shape.taper = 0.78f;
     // A longer canine also gets a sharper point.
     t.shape.cuspHeight = c.cuspHeight * (canine ? style.canineLength * style.canineLength : 1.0f);
