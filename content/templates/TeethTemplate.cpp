@@ -16,7 +16,7 @@ namespace {
 constexpr int kTeethPerQuadrant = 8;
 constexpr float kGap = 0.02f;   // between neighbouring crowns
 constexpr float kGumY = 0.74f;  // height of the gum line above (and below) the bite
-constexpr float kGumRadius = 0.14f;
+constexpr float kGumRadius = 0.15f;
 
 // Crown proportions by place from the midline (1 central incisor ... 8 wisdom tooth).
 struct CrownSize {
@@ -126,10 +126,14 @@ ToothDesign DesignTooth(const Quadrant& q, int place, float s, const HalfArch& a
     return t;
 }
 
+// The gum: a ridge along the arch over the teeth's necks. Each half starts a little past the midline,
+// on the other half's side, so the two meet without a seam.
 engine::MeshPtr GumOf(const Quadrant& q, const HalfArch& arch, float length) {
     std::vector<glm::vec3> points;
     constexpr int kPoints = 24;
-    const float y = q.upper ? kGumY + 0.03f : -kGumY - 0.03f;
+    constexpr float kPastMidline = 0.12f;
+    const float y = q.upper ? kGumY + 0.04f : -kGumY - 0.04f;
+    points.emplace_back(-q.side * kPastMidline, y, arch.PointAt(0.0f).y);
     for (int i = 0; i <= kPoints; ++i) {
         const glm::vec2 xz = arch.PointAt(length * static_cast<float>(i) / kPoints);
         points.emplace_back(xz.x, y, xz.y);
