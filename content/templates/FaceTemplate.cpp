@@ -36,18 +36,33 @@ const engine::Mesh& SmallSphere() {
     return *sphere;
 }
 
-// Half of the lip ring, from angle `from` to `to` (0 is the left corner, pi / 2 the top).
+// Half of the lip ring, from angle `from` to `to` (0 is the left corner, pi / 2 the top). Both lips thin
+// out toward the corners; the upper one dips in the middle between two peaks (its bow), the lower one
+// is fuller.
 engine::MeshPtr Lip(float from, float to, const glm::vec3& offset) {
     std::vector<glm::vec3> points;
-    constexpr int kPoints = 32;
+    std::vector<float> radii;
+    constexpr int kPoints = 40;
     for (int i = 0; i <= kPoints; ++i) {
         const float a = from + (to - from) * static_cast<float>(i) / kPoints;
         const float x = kMouthHalfWidth * std::cos(a);
-        const float z = -1.42f + 0.4f * (x / kMouthHalfWidth) * (x / kMouthHalfWidth);
-        points.push_back(glm::vec3(x, kMouthHalfHeight * std::sin(a), z) - offset);
+        const float across = x / kMouthHalfWidth;  // -1 .. 1 from corner to corner
+        const bool upper = std::sin(a) > 0.0f;
+        const float z = -1.42f + 0.4f * across * across;
+        float y = kMouthHalfHeight * std::sin(a);
+        const float middle = std::sqrt(std::max(0.0f, 1.0f - across * across));  // 0 at the corners
+        float radius = kLipRadius * (0.55f + (upper ? 0.45f : 0.75f) * middle);
+        if (upper) {
+            const float bow = std::exp(-(across * across) / 0.01f);
+            const float peaks = std::exp(-std::pow(std::abs(across) - 0.2f, 2.0f) / 0.012f);
+            y += 0.035f * peaks - 0.05f * bow;
+            radius *= 1.0f - 0.15f * bow;
+        }
+        points.push_back(glm::vec3(x, y, z) - offset);
+        radii.push_back(radius);
     }
     auto mesh = std::make_shared<engine::Mesh>();
-    engine::Primitives::BuildTube(points, kLipRadius, 14, *mesh);
+    engine::Primitives::BuildTube(points, radii, 14, *mesh);
     return mesh;
 }
 
@@ -95,6 +110,11 @@ engine::MeshPtr HeadPiece(const FaceStyle& style) {
     for (float side : {-1.0f, 1.0f}) primary.Add(small, Place({side * 1.95f, -0.25f, 0.35f}, {0.75f, 0.9f, 0.85f}));
     secondary.Add(*Lip(0.0f, glm::pi<float>(), glm::vec3(0.0f)));
     AddEars(secondary, primary, style);
+    // Lids over the top of each eye (the eyes themselves are separate pieces) and a brow above.
+    for (float side : {-1.0f, 1.0f}) {
+        primary.Add(small, Place({side * 0.8f, 2.66f, 1.28f}, {0.4f, 0.2f, 0.39f}));
+        features.Add(small, Place({side * 0.8f, 3.0f, 1.05f}, {0.0f, 0.0f, -side * 10.0f}, {0.34f, 0.07f, 0.12f}));
+    }
     if (style.hair) features.Add(sphere, Place({0.0f, 2.2f, 3.9f}, {2.6f, 2.2f, 2.5f}));
     if (style.longHair)
         for (float side : {-1.0f, 1.0f}) features.Add(sphere, Place({side * 2.3f, 0.8f, 2.8f}, {0.7f, 2.2f, 1.2f}));

@@ -198,6 +198,19 @@ MeshPtr Primitives::Tooth(const ToothShape& shape) {
 }
 
 void Primitives::BuildTube(const std::vector<glm::vec3>& input, float radius, int crossSegments, Mesh& out) {
+    BuildTubeAlong(input, [radius](std::size_t) { return radius; }, crossSegments, out);
+}
+
+void Primitives::BuildTube(const std::vector<glm::vec3>& input, const std::vector<float>& radii, int crossSegments,
+                           Mesh& out) {
+    BuildTubeAlong(
+        input,
+        [&radii](std::size_t i) { return radii.empty() ? 0.0f : radii[std::min(i, radii.size() - 1)]; },
+        crossSegments, out);
+}
+
+template <class RadiusOf>
+void Primitives::BuildTubeAlong(const std::vector<glm::vec3>& input, RadiusOf radiusOf, int crossSegments, Mesh& out) {
     out.vertices.clear();
     out.normals.clear();
     out.uvs.clear();
@@ -207,8 +220,12 @@ void Primitives::BuildTube(const std::vector<glm::vec3>& input, float radius, in
     crossSegments = std::max(crossSegments, 3);
     // Repeated points carry no direction.
     std::vector<glm::vec3> points;
-    for (const glm::vec3& p : input)
-        if (points.empty() || glm::length(p - points.back()) > 1e-6f) points.push_back(p);
+    std::vector<std::size_t> from;  // the input point each one came from, for its radius
+    for (std::size_t i = 0; i < input.size(); ++i)
+        if (points.empty() || glm::length(input[i] - points.back()) > 1e-6f) {
+            points.push_back(input[i]);
+            from.push_back(i);
+        }
     if (points.size() < 2) return;
 
     const std::size_t n = points.size();
@@ -234,6 +251,7 @@ void Primitives::BuildTube(const std::vector<glm::vec3>& input, float radius, in
             if (glm::length(carried) > 1e-6f) normal = glm::normalize(carried);
         }
         const glm::vec3 binormal = glm::cross(tangent, normal);
+        const float radius = radiusOf(from[i]);
         for (int j = 0; j <= crossSegments; ++j) {
             const float u = static_cast<float>(j) / static_cast<float>(crossSegments);
             const float angle = u * glm::two_pi<float>();

@@ -39,7 +39,16 @@ public:
     // vertices per point, the rings turned as little as possible from one point to the next so that
     // the tube does not twist. Fewer than two distinct points give an empty mesh. Minimum: 3.
     static void BuildTube(const std::vector<glm::vec3>& points, float radius, int crossSegments, Mesh& out);
+    // The same with a radius for each point (a lip that is full in the middle and thin at its corners);
+    // missing radii take the last one given.
+    static void BuildTube(const std::vector<glm::vec3>& points, const std::vector<float>& radii, int crossSegments,
+                          Mesh& out);
 
+private:
+    template <class RadiusOf>
+    static void BuildTubeAlong(const std::vector<glm::vec3>& points, RadiusOf radiusOf, int crossSegments, Mesh& out);
+
+public:
     // Smooth normals from the triangles: each vertex gets the area-weighted mean of the normals of
     // the triangles around it.
     static void RecalculateNormals(Mesh& mesh);

@@ -229,6 +229,20 @@ TEST_F(Tube, WoundOutward) {
     }
 }
 
+// A radius per point, kept with its point when a repeated point is dropped; missing ones take the last.
+TEST(TubeShape, EachRingHasItsPointsRadius) {
+    const std::vector<glm::vec3> path{{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    const std::vector<float> radii{0.1f, 0.2f, 0.9f, 0.3f};
+    Mesh m;
+    Primitives::BuildTube(path, radii, 6, m);
+    const std::vector<glm::vec3> centres{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    const std::vector<float> expected{0.1f, 0.2f, 0.3f, 0.3f};
+    ASSERT_EQ(m.vertices.size(), centres.size() * 7);
+    for (std::size_t i = 0; i < centres.size(); ++i)
+        for (std::size_t j = 0; j < 7; ++j)
+            EXPECT_NEAR(glm::distance(m.vertices[i * 7 + j], centres[i]), expected[i], 1e-5f) << "ring " << i;
+}
+
 TEST(TubeShape, StraightTubeDoesNotTwist) {
     std::vector<glm::vec3> path;
     for (int i = 0; i < 20; ++i) path.emplace_back(0.3f * static_cast<float>(i), 0.1f * static_cast<float>(i), 0.0f);
