@@ -31,8 +31,18 @@ constexpr float kTongueFaceNormalZ = 0.5f;
 constexpr float kRadiusOfSpacing = 0.62f;
 // How far a fragment's centre stands out of the surface, in radii: mostly outside, a little sunk in.
 constexpr float kLiftOfRadius = 0.3f;
-// The look is a blob flattened toward the tooth.
-constexpr float kBlobFlatness = 0.55f;
+// The look is a patch flattened onto the tooth, of a size that varies from one to the next, so the
+// shell reads as a crust of dirt rather than a heap of beads.
+constexpr float kBlobFlatness = 0.4f;
+constexpr float kSmallestPatch = 0.75f;
+constexpr float kLargestPatch = 1.3f;
+
+// The size of the i-th patch against the shell's radius: spread over [kSmallestPatch, kLargestPatch]
+// by a fixed scramble of its index, the same for every copy of a tooth.
+float PatchSize(std::size_t i) {
+    const std::uint32_t h = static_cast<std::uint32_t>(i) * 2654435761u;
+    return kSmallestPatch + (kLargestPatch - kSmallestPatch) * static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
+}
 
 // The blob every fragment draws: unit diameter, flattened along Z. Shared by every fragment.
 const engine::MeshPtr& BlobMesh() {
@@ -119,7 +129,7 @@ engine::GameObject* BuildPlaqueView(engine::Scene& scene, engine::Transform& too
         go.SetLayer(layer);
         go.transform().SetLocalPosition(spot.position);
         go.transform().SetLocalRotation(spot.rotation);
-        go.transform().SetLocalScale(glm::vec3(2.0f * shell.radius));
+        go.transform().SetLocalScale(glm::vec3(2.0f * shell.radius * PatchSize(i)));
         go.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
         auto& collider = go.AddComponent<engine::SphereCollider>();
         collider.SetIsTrigger(true);
