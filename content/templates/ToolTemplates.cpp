@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "game/issues/plaque/DecayParticleSystemColorController.h"
+#include "game/tools/BurSpinner.h"
 #include "game/tools/Tool.h"
 #include "game/tools/ToolExtractorController.h"
 #include "game/tools/ToolMover.h"
@@ -136,7 +137,7 @@ Look Handle(const engine::MaterialPtr& grip, const engine::MaterialPtr& band) {
 Look DrillLook() {  // plaque: a dental drill with a round burr
     const ToolPalette& c = Palette();
     Look look = Handle(c.white, c.blue);
-    look.Ball(c.steel, {0, 0, 0}, glm::vec3(0.09f)).Rod(c.blue, 0.075f, 1.2f, 1.3f);
+    look.Rod(c.blue, 0.075f, 1.2f, 1.3f);  // the bur at the tip is a piece of its own (it spins)
     return look;
 }
 
@@ -246,6 +247,18 @@ void BuildExtractor(engine::Scene& scene, engine::GameObject& body, engine::Tran
     extractor.botPart = &hinge("BotJaw", -1.0f);
 }
 
+// The drill's bur: a ball with cutting ridges at the working end, which spins while the drill works.
+void AddDrillBur(engine::Scene& scene, engine::Transform& look) {
+    const ToolPalette& c = Palette();
+    engine::GameObject& bur = scene.CreateObject("Bur", &look);
+    MeshCombiner mesh;
+    mesh.Add(*engine::Primitives::Sphere(0.5f, 10, 6), Place({0, 0, 0}, glm::vec3(0.12f)));
+    for (int i = 0; i < 4; ++i)
+        mesh.Add(*engine::Primitives::Box(), Place({0, 0, 0}, {0, 0, 45.0f * static_cast<float>(i)}, {0.15f, 0.025f, 0.1f}));
+    bur.AddComponent<engine::MeshRenderer>(mesh.Build("Drill Bur"), c.gold).castShadows = false;
+    bur.AddComponent<BurSpinner>();
+}
+
 // The drill's dust: flecks in the plaque's colour that fly off the burr while it works.
 void AddDrillDust(engine::Scene& scene, engine::Transform& tip) {
     engine::GameObject& dust = scene.CreateObject("DrillDust", &tip);
@@ -308,6 +321,7 @@ engine::GameObject* BuildTool(engine::Scene& scene, engine::Transform* parent, K
         BuildExtractor(scene, body, look);
     else if (kind != Kind::None)
         LookOf(kind).Build(scene, look, KindName(kind));
+    if (kind == Kind::Plaque) AddDrillBur(scene, look);
     return &root;
 }
 
