@@ -33,7 +33,7 @@ constexpr glm::vec2 kGoldCounterPosition{-150, -110};
 
 void BuildGoldCounter(ScreenBuilder& b, engine::GameObject& parent) {
     engine::GameObject& counter =
-        b.Image("GoldCounter", parent, anchors::topRight, kGoldCounterPosition, {240, 100}, palette::track).gameObject();
+        b.Image("GoldCounter", parent, anchors::topRight, kGoldCounterPosition, {240, 100}, palette::track, "Panel").gameObject();
     b.Image("Coin", counter, anchors::left, {45, 0}, {64, 64}, palette::gold, "coin");
     b.Label("GoldAmountLabel", counter, anchors::center, {35, 0}, {160, 90}, "0", 56, palette::lightText)
         .gameObject()
@@ -60,8 +60,8 @@ void BuildStressPanel(ScreenBuilder& b, engine::GameObject& parent) {
     engine::GameObject& panel = b.Element("StressPanel", parent, anchors::top, {0, -430}, {640, 110});
     panel.AddComponent<engine::CanvasGroup>();
     panel.AddComponent<StressWidgetController>();
-    b.Image("StressBarBack", panel, anchors::center, {40, 0}, {480, 44}, palette::track);
-    engine::Image& bar = b.Image("StressBar", panel, anchors::center, {40, 0}, {480, 44}, palette::danger);
+    b.Image("StressBarBack", panel, anchors::center, {40, 0}, {480, 44}, palette::track, "button");
+    engine::Image& bar = b.Image("StressBar", panel, anchors::center, {40, 0}, {480, 44}, palette::danger, "button");
     bar.SetFillMethod(engine::Image::FillMethod::Horizontal);
     bar.SetFillAmount(0.0f);
     bar.gameObject().AddComponent<StressBarController>();
@@ -95,8 +95,10 @@ Window& BuildGameplayScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     engine::GameObject& top = b.Stretch("TopRow", root);
     top.AddComponent<Galaxy_s10e>().rect = top.GetComponent<engine::RectTransform>();
     engine::GameObject& restart =
-        b.Button("RestartButton", top, anchors::topLeft, {105, -110}, {170, 100}, "Restart", palette::secondary, 38)
+        b.Button("RestartButton", top, anchors::topLeft, {105, -110}, {120, 100}, "", palette::secondary, 38)
             .gameObject();
+    b.Image("RestartIcon", restart, anchors::center, {0, 0}, {72, 72}, palette::lightText, "restart")
+        .SetRaycastTarget(false);
     restart.AddComponent<RestartButton>();
     ScreenBuilder::SetClickSound(restart, ClickSound::Negative);
     BuildGoldCounter(b, top);

@@ -50,9 +50,11 @@ Window& BuildMainMenuScreen(ScreenBuilder& b, engine::GameObject& canvas, Window
         .AddComponent<StartGameButton>();
 
     auto& openOptions =
-        b.Button("OptionsButton", root, anchors::topRight, {-130, -110}, {220, 100}, "Options", palette::secondary, 44)
+        b.Button("OptionsButton", root, anchors::topRight, {-100, -110}, {120, 100}, "", palette::secondary, 44)
             .gameObject()
             .AddComponent<WindowButton>();
+    b.Image("OptionsIcon", openOptions.gameObject(), anchors::center, {0, 0}, {70, 70}, palette::lightText, "gear")
+        .SetRaycastTarget(false);
     openOptions.target = &options;
     openOptions.action = WindowButton::Action::Open;
 

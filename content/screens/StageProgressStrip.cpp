@@ -19,7 +19,7 @@ constexpr float kBarRight = 100.0f;
 
 void BuildStageProgressStrip(ScreenBuilder& b, engine::GameObject& parent, float y, float left, float right) {
     // On a backing, so that the white label reads over the client's eyes; it takes no presses.
-    engine::Image& backing = b.Image("StageProgress", parent, anchors::top, {0, y}, {0, 90}, palette::track);
+    engine::Image& backing = b.Image("StageProgress", parent, anchors::top, {0, y}, {0, 90}, palette::track, "Panel");
     backing.SetRaycastTarget(false);
     engine::GameObject& strip = backing.gameObject();
     ScreenBuilder::SpanWidth(strip, left, right);
@@ -27,10 +27,10 @@ void BuildStageProgressStrip(ScreenBuilder& b, engine::GameObject& parent, float
         .gameObject()
         .AddComponent<CurrentStageLabel>();
     // The bar takes the room the label and the badge leave; the fill grows from its left end (its pivot).
-    engine::GameObject& track = b.Image("ProgressTrack", strip, anchors::center, {0, 0}, {0, 24}, palette::track)
-                                    .gameObject();
+    engine::GameObject& track =
+        b.Image("ProgressTrack", strip, anchors::center, {0, 0}, {0, 24}, palette::track, "button").gameObject();
     ScreenBuilder::SpanWidth(track, kBarLeft, kBarRight);
-    engine::Image& fill = b.Image("StageProgressBar", strip, anchors::center, {0, 0}, {0, 24}, palette::success);
+    engine::Image& fill = b.Image("StageProgressBar", strip, anchors::center, {0, 0}, {0, 24}, palette::success, "button");
     auto& fillRect = *fill.gameObject().GetComponent<engine::RectTransform>();
     fillRect.SetPivot({0.0f, 0.5f});
     ScreenBuilder::SpanWidth(fill.gameObject(), kBarLeft, kBarRight);

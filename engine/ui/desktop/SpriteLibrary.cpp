@@ -109,6 +109,21 @@ SpriteLibrary::SpriteLibrary() {
         const float r = glm::length(p - vec2(0.0f, 0.15f));
         return y > 0.1f && r > 0.32f && r < 0.5f ? 1.0f : 0.0f;
     });
+    // A circular arrow: most of a ring, with an arrow head at its open end.
+    AddPicture("Restart", [](float x, float y, float&) {
+        const vec2 p{x, y};
+        const float r = glm::length(p);
+        const float angle = std::atan2(y, x);  // the gap is at the top right
+        const bool ring = r > 0.42f && r < 0.68f && !(angle > 0.35f && angle < 1.25f);
+        const bool head = InsidePolygon(p, {{0.28f, 0.62f}, {0.95f, 0.7f}, {0.62f, 0.05f}});
+        return ring || head ? 1.0f : 0.0f;
+    });
+    // A gear: a ring with eight teeth round a hole.
+    AddPicture("Gear", [](float x, float y, float&) {
+        const float r = std::sqrt(x * x + y * y);
+        const float tooth = std::cos(8.0f * std::atan2(y, x)) > 0.2f ? 0.92f : 0.72f;
+        return r < tooth && r > 0.3f ? 1.0f : 0.0f;
+    });
     AddTaskIcons();
     AddFigureParts();
 }

@@ -34,6 +34,7 @@ struct SpritePicture {
 //   Rounded, RoundedRect, Panel, button, title_plate, task_pending   a rectangle with round corners
 //   Frame, task_frame                   the outline of a rectangle with round corners
 //   Star, Heart, Check, Cross, Play, Coin, Tooth, Lock, Alert,       icons drawn here in white and
+//   Restart, Gear,
 //   emoji_calm, emoji_worried, emoji_panic                           grey, tinted by the Image's colour
 //   task_plaque, task_caries, task_decay, task_golden_grill,         the tasks' icons, in their own
 //   task_braces, task_engraving, task_sharpening, task_destruction,  colours (tinted too: show them

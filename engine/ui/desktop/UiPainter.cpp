@@ -235,6 +235,15 @@ void UiPainter::Picture(const UiRect& rect, const Color& color, std::string_view
     q.color = color;
     q.shape = info.shape;
     q.round = info.round * std::min(rect.size.x, rect.size.y);
+    // Solid plates and buttons stand on a soft shadow below them.
+    if (info.shape == UiShape::Rounded && fill == Image::FillMethod::None && color.a > 0.9f) {
+        Quad shadow = q;
+        const float drop = std::max(2.0f, rect.size.y * 0.05f);
+        shadow.rect = shadow.shapeRect = {rect.min - glm::vec2(1.0f, drop + 1.0f), rect.size + glm::vec2(2.0f)};
+        shadow.round += 1.0f;
+        shadow.color = Color(0.0f, 0.02f, 0.06f, 0.25f * color.a);
+        Add(shadow, _white);
+    }
     amount = std::clamp(amount, 0.0f, 1.0f);
     switch (fill) {
         case Image::FillMethod::None:
@@ -285,8 +294,17 @@ void UiPainter::Text(const UiRect& rect, std::string_view text, float pixelSize,
     // Whole pixels keep the glyphs sharp.
     q.rect = q.shapeRect = {glm::round(at), size};
     q.uv = {0.0f, 1.0f, 1.0f, 0.0f};  // the texture's rows run from the top
-    q.color = color;
     q.shape = UiShape::Picture;
+    // Light text gets a dark drop shadow, so it reads over the scene as well as on a plate.
+    if (0.299f * color.r + 0.587f * color.g + 0.114f * color.b > 0.6f) {
+        const float drop = std::max(1.0f, std::round(pixelSize * 0.05f));
+        Quad shadow = q;
+        shadow.rect.min += glm::vec2(drop * 0.5f, -drop);
+        shadow.shapeRect = shadow.rect;
+        shadow.color = Color(0.04f, 0.05f, 0.1f, 0.55f * color.a);
+        Add(shadow, t->texture);
+    }
+    q.color = color;
     Add(q, t->texture);
 }
 
