@@ -145,7 +145,8 @@ engine::MeshPtr JawPiece() {
 
 engine::MeshPtr NeckPiece() {
     MeshCombiner features, secondary, primary;
-    primary.Add(*engine::Primitives::Cylinder(1.2f, 3.0f, 24), Place({0.0f, -1.0f, 0.0f}));
+    // Rounded at both ends: the top sinks into the head, the bottom into the shirt.
+    primary.Add(*engine::Primitives::Capsule(1.15f, 4.4f, 24, 4), Place({0.0f, -1.2f, 0.0f}));
     return SkinPiece("Neck", features, secondary, primary);
 }
 
