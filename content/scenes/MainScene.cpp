@@ -96,7 +96,7 @@ void AddCameraAndLight(engine::Scene& scene) {
     engine::GameObject& camera = scene.CreateObject("Main Camera", &rig.transform());
     camera.SetTag(std::string(engine::Camera::kMainCameraTag));
     camera.transform().SetLocalPosition({0.0f, 0.6f, -8.0f - kCameraPivotDepth});
-    camera.transform().SetLocalEulerAngles({4.0f, 0.0f, 0.0f});
+    camera.transform().SetLocalEulerAngles({1.5f, 0.0f, 0.0f});
     auto& lens = camera.AddComponent<engine::Camera>();
     lens.fieldOfView = 38.0f;
     lens.backgroundColor = {0.55f, 0.78f, 0.86f, 1.0f};

@@ -75,12 +75,12 @@ void BuildStressPanel(ScreenBuilder& b, engine::GameObject& parent) {
         .AddComponent<StressAlertBlinkController>();
 }
 
-// The circle that fills while the finger's hold wakes the tool: low in the middle, clear of the mouth.
+// The circle that fills while the finger's hold wakes the tool: low in the corner, clear of the mouth.
 void BuildActivationCircle(ScreenBuilder& b, engine::GameObject& parent) {
-    b.Image("ToolActivationTimerBackground", parent, anchors::bottom, {0, 260}, {150, 150}, palette::track, "Circle")
+    b.Image("ToolActivationTimerBackground", parent, anchors::bottomRight, {-110, 250}, {150, 150}, palette::track, "Circle")
         .gameObject()
         .AddComponent<ToolActivationTimerBackground>();
-    b.Image("ToolActivationTimerImage", parent, anchors::bottom, {0, 260}, {130, 130}, palette::gold, "Ring")
+    b.Image("ToolActivationTimerImage", parent, anchors::bottomRight, {-110, 250}, {130, 130}, palette::gold, "Ring")
         .gameObject()
         .AddComponent<ToolActivationTimerImage>();
 }
@@ -105,7 +105,7 @@ Window& BuildGameplayScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     BuildStageProgressStrip(b, top, -110, 200, 280);
     BuildTaskRow(b, root, anchors::top, {0, -270});
     // What the task asks for, low on the screen where it covers nothing the player works on.
-    BuildCurrentTask(b, root, anchors::bottom, {0, 430});
+    BuildCurrentTask(b, root, anchors::bottom, {0, 250});
     BuildStressPanel(b, root);
     BuildActivationCircle(b, root);
     // A bonus stage shows its badge while play begins (it pulses, then shrinks away).
