@@ -55,21 +55,21 @@ void GlMeshBatch::Add(const GpuMesh& mesh, const Mesh::SubMesh& range, const glm
                    [base](std::uint32_t i) { return base + i; });
 }
 
-void GlMeshBatch::AddDisc(const glm::vec3& centre, float radius, const glm::vec3& right, const glm::vec3& up,
-                          const glm::vec3& toEye, const Color& color, const Color& emission) {
+void GlMeshBatch::AddDisc(const glm::vec3& centre, const glm::vec3& right, const glm::vec3& up,
+                          const glm::vec3& normal, float bulge, const Color& color, const Color& emission) {
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     auto vertex = [&](const glm::vec3& p, const glm::vec3& n) {
         _vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, color, emission});
     };
-    // Half a radius toward the viewer: the front of the ball, not its middle, meets the depth test.
-    const glm::vec3 front = centre + toEye * (0.5f * radius);
-    vertex(front, toEye);
+    vertex(centre, normal);
+    // Clockwise seen from `normal`'s side, the winding that faces the viewer when it faces them.
+    const float turn = glm::dot(glm::cross(right, up), normal) > 0.0f ? 1.0f : -1.0f;
     for (int k = 0; k < kDiscTriangles; ++k) {
-        // Clockwise on screen, the winding that faces the viewer.
-        const float a = -glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(kDiscTriangles);
+        const float a = turn * glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(kDiscTriangles);
         const glm::vec3 radial = right * std::cos(a) + up * std::sin(a);
-        // The rim's normal about 55 degrees from the viewer: the front of a flattened ball.
-        vertex(front + radial * radius, glm::normalize(radial * 0.82f + toEye * 0.57f));
+        const float length = glm::length(radial);
+        const glm::vec3 out = length > 0.0f ? radial / length : normal;
+        vertex(centre + radial, glm::normalize(out * bulge + normal * std::sqrt(std::max(0.0f, 1.0f - bulge * bulge))));
     }
     for (std::uint32_t k = 0; k < kDiscTriangles; ++k)
         _indices.insert(_indices.end(), {base, base + 1 + k, base + 1 + (k + 1) % kDiscTriangles});

@@ -27,11 +27,12 @@ public:
     // `mesh` must be batched() (its CPU copy is what gets transformed).
     void Add(const GpuMesh& mesh, const Mesh::SubMesh& range, const glm::mat4& model, const Color& color,
              const Color& emission);
-    // A round, camera-facing stand-in for a mesh too small on screen to show its shape: an octagon of
-    // `radius` around `centre` whose normals bulge toward the viewer like the front of a ball, so that
-    // the scene shader lights it as one. `right`, `up` and `toEye` are the camera's, unit length.
-    void AddDisc(const glm::vec3& centre, float radius, const glm::vec3& right, const glm::vec3& up,
-                 const glm::vec3& toEye, const Color& color, const Color& emission);
+    // A stand-in for a mesh too small on screen to show its shape: an octagon around `centre` spanned by
+    // `right` and `up` (its radii along them), facing `normal` (unit length), whose rim normals lean
+    // out by `bulge` (0: flat, 1: the side of a ball), so that the scene shader lights it as a rounded
+    // thing. For a ball, the camera's right, up and toward-the-eye; for a flat patch, its own plane.
+    void AddDisc(const glm::vec3& centre, const glm::vec3& right, const glm::vec3& up, const glm::vec3& normal,
+                 float bulge, const Color& color, const Color& emission);
     static constexpr int kDiscTriangles = 8;
     // One draw call for everything added since Clear; the scene program must be in use.
     void Draw();

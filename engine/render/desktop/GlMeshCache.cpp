@@ -103,6 +103,8 @@ bool GlMeshCache::Upload(const Mesh& source, GpuMesh& gpu) {
         const glm::vec3 e = b.extents();
         gpu.boundsCentre = b.center();
         gpu.boundsRadius = std::max({e.x, e.y, e.z});
+        gpu.boundsHalf = e;
+        gpu.flatAlongZ = e.z < 0.6f * std::min(e.x, e.y);
     }
     gpu.subMeshes.clear();
     for (std::size_t i = 0; i < source.subMeshCount(); ++i) {

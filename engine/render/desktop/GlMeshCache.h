@@ -39,6 +39,9 @@ struct GpuMesh {
     // The middle of the mesh's box and its largest half size, in the mesh's space (batched meshes only).
     glm::vec3 boundsCentre{0.0f};
     float boundsRadius = 0.0f;
+    glm::vec3 boundsHalf{0.0f};  // half sizes of the box
+    // Much thinner along its Z than across: a patch, drawn small as a disc in its own plane.
+    bool flatAlongZ = false;
 
     Mesh::SubMesh subMesh(std::size_t i) const { return subMeshes[i < subMeshes.size() ? i : subMeshes.size() - 1]; }
 };

@@ -360,8 +360,21 @@ bool GlSceneRenderer::AddAsDisc(const DrawItem& item) {
     const glm::vec3 centre(m * glm::vec4(item.mesh->boundsCentre, 1.0f));
     const float radius = item.mesh->boundsRadius * LargestScale(m);
     if (!(_disc.sizer.PixelsAcross(centre, radius) < kDiscBelowPixels)) return false;
-    _batch->AddDisc(centre, radius, _disc.right, _disc.up, -_disc.sizer.forward, item.instance.color,
-                    item.instance.emission);
+    const glm::vec3 toEye = -_disc.sizer.forward;
+    if (item.mesh->flatAlongZ) {
+        // A patch lies in its own plane, on the side the viewer sees, its rim rounded a little.
+        const glm::vec3 half = item.mesh->boundsHalf;
+        glm::vec3 normal = glm::vec3(m[2]);
+        const float thickness = glm::length(normal) * half.z;
+        normal = glm::length(normal) > 0.0f ? glm::normalize(normal) : toEye;
+        if (glm::dot(normal, toEye) < 0.0f) normal = -normal;
+        _batch->AddDisc(centre + normal * thickness, glm::vec3(m[0]) * half.x, glm::vec3(m[1]) * half.y, normal,
+                        0.45f, item.instance.color, item.instance.emission);
+        return true;
+    }
+    // Anything else shows as the front of a ball: half a radius toward the viewer meets the depth test.
+    _batch->AddDisc(centre + toEye * (0.5f * radius), _disc.right * radius, _disc.up * radius, toEye, 0.82f,
+                    item.instance.color, item.instance.emission);
     return true;
 }
 

@@ -216,6 +216,37 @@ TEST_F(RenderChecks, SmallMeshesFarAwayDrawAsDiscsInTheirColour) {
     EXPECT_GT(middle.r, 2.0f * middle.g) << "in its own colour";
 }
 
+// A small flat patch draws as a disc in its own plane: face on it shows, edge on it all but vanishes.
+TEST_F(RenderChecks, SmallFlatPatchesDrawInTheirOwnPlane) {
+    engine::MeshPtr patch = engine::Primitives::Sphere(0.5f, 8, 6);
+    for (glm::vec3& v : patch->vertices) v.z *= 0.3f;
+    patch->MarkChanged();
+    const auto red = engine::Material::Create("Red", engine::Color(0.9f, 0.1f, 0.1f, 1.0f));
+    for (const float turn : {0.0f, 90.0f}) {
+        SCOPED_TRACE(turn);
+        engine::Engine view;
+        engine::Scene& scene = view.persistentScene();
+        auto& camera = scene.CreateObject("Camera").AddComponent<engine::Camera>();
+        const glm::vec3 wall = glm::vec3(camera.backgroundColor);
+        engine::GameObject& go = scene.CreateObject("Patch");
+        go.transform().SetPosition({0.0f, 0.0f, 40.0f});
+        go.transform().SetLocalEulerAngles({0.0f, turn, 0.0f});
+        go.transform().SetLocalScale(glm::vec3(0.5f));
+        go.AddComponent<engine::MeshRenderer>(patch, red);
+        view.Frame(1.0 / 60.0);
+        runtime->sceneRenderer().Render(view);
+        EXPECT_EQ(runtime->sceneRenderer().lastFrame().triangles, engine::gl::GlMeshBatch::kDiscTriangles);
+        const PixelImage shot = runtime->ReadPixels();
+        const glm::vec2 c = glm::vec2(kWindow) * 0.5f;
+        int covered = 0;
+        for (int dx = -4; dx <= 4; ++dx) covered += glm::distance(At(shot, c + glm::vec2(dx, 0.0f)), wall) > 0.2f;
+        if (turn == 0.0f)
+            EXPECT_GE(covered, 5) << "face on, the patch spans the row";
+        else
+            EXPECT_LE(covered, 2) << "edge on, a patch is a sliver";
+    }
+}
+
 TEST_F(RenderChecks, ThousandsOfPiecesTakeAFewDrawCalls) {
     // Small meshes of any kind and material merge into one call; copies of a large mesh share one
     // instanced call each.
