@@ -174,6 +174,9 @@ FaceParts BuildFaceMeshes(const FaceStyle& style) {
     MeshCombiner one;
     one.Add(*sphere, Place({0.0f, 0.0f, 1.15f}, {1.7f, 1.0f, 0.3f}));
     m.mouthInside = one.Build("MouthInside");
+    // The mouth darkens toward the throat: a deeper shade over the middle of its back.
+    one.Add(*sphere, Place({0.0f, -0.05f, 0.9f}, {1.05f, 0.6f, 0.1f}));
+    m.throat = one.Build("Throat");
     one.Add(*sphere, Place(glm::vec3(0.0f, -0.55f, 0.35f) - kJawHinge, {0.85f, 0.22f, 0.9f}));
     m.tongue = one.Build("Tongue");
     m.eyeWhite = engine::Primitives::Sphere(0.36f, 20, 14);
@@ -193,6 +196,7 @@ engine::GameObject* BuildFace(engine::Scene& scene, engine::Transform* parent, c
     engine::GameObject& head = Part(scene, "Head", neck.transform(), -kNeckBone, m.head);
     DressSkin(head, m);
     Part(scene, "MouthInside", head.transform(), glm::vec3(0.0f), m.mouthInside, m.mouth);
+    Part(scene, "Throat", head.transform(), glm::vec3(0.0f), m.throat, m.mouthDeep);
     for (float side : {-1.0f, 1.0f}) {
         engine::GameObject& eye = Part(scene, side < 0 ? "EyeRight" : "EyeLeft", head.transform(),
                                        {side * 0.8f, 2.45f, 1.3f}, m.eyeWhite, m.eyeWhiteColor);
@@ -222,6 +226,7 @@ void RegisterFaceTemplates(TemplateRegistry& registry) {
         built->lips = registry.Material("lips_default");
         built->skin = registry.Material("skin_default");
         built->mouth = registry.Material("mouth_inside");
+        built->mouthDeep = registry.Material("mouth_deep");
         built->tongueColor = registry.Material("tongue");
         built->eyeWhiteColor = registry.Material("eye_white");
         built->eyeDark = registry.Material("eye_dark");
