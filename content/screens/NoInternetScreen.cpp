@@ -13,9 +13,7 @@ namespace screens {
 Window& BuildNoInternetScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     engine::GameObject& root = b.WindowRoot("NoInternetWindow", canvas);
     auto& window = root.AddComponent<NoInternetWindow>();
-    b.Backdrop(root);
-    engine::GameObject& panel =
-        b.Image("Panel", root, anchors::center, {0, 0}, {800, 560}, palette::panel).gameObject();
+    engine::GameObject& panel = b.PopupPanel(root, {800, 560});
     b.Label("Title", panel, anchors::top, {0, -110}, {720, 110}, "No internet connection", 60);
     b.Label("Message", panel, anchors::center, {0, 10}, {700, 120}, "Check your connection and try again.", 40);
     engine::Button& ok = b.Button("NoInternetCloseButton", panel, anchors::bottom, {0, 120}, {360, 140}, "OK");

@@ -37,9 +37,7 @@ void AddSoundToggle(ScreenBuilder& b, engine::GameObject& column) {
 Window& BuildOptionsScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     engine::GameObject& root = b.WindowRoot("OptionsWindow", canvas);
     root.AddComponent<OptionsWindow>();
-    b.Backdrop(root);
-    engine::GameObject& panel =
-        b.Image("Panel", root, anchors::center, {0, 0}, {820, 1000}, palette::panel).gameObject();
+    engine::GameObject& panel = b.PopupPanel(root, {820, 1000});
     b.Label("Title", panel, anchors::top, {0, -100}, {700, 120}, "Options", 84);
     // The sound, music, haptics and reminder toggles take their places in this column.
     engine::GameObject& settings = b.Element("Settings", panel, anchors::center, {0, 20}, {700, 600});

@@ -14,9 +14,7 @@ namespace screens {
 QuitGameWindow& BuildQuitGameScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     engine::GameObject& root = b.WindowRoot("QuitGameWindow", canvas);
     auto& quit = root.AddComponent<QuitGameWindow>();
-    b.Backdrop(root);
-    engine::GameObject& panel =
-        b.Image("Panel", root, anchors::center, {0, 0}, {800, 560}, palette::panel).gameObject();
+    engine::GameObject& panel = b.PopupPanel(root, {800, 560});
     b.Label("Question", panel, anchors::top, {0, -140}, {720, 140}, "Quit the game?", 72);
     engine::GameObject& quitButton =
         b.Button("QuitGameButton", panel, anchors::bottom, {-190, 130}, {320, 140}, "Quit", palette::danger)

@@ -102,6 +102,11 @@ engine::Image& ScreenBuilder::Backdrop(engine::GameObject& window) {
     return image;
 }
 
+engine::GameObject& ScreenBuilder::PopupPanel(engine::GameObject& window, glm::vec2 size) {
+    Backdrop(window);
+    return Image("Panel", window, anchors::center, {0, 0}, size, palette::panel, "Panel").gameObject();
+}
+
 engine::GameObject& ScreenBuilder::ClientFigure(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
                                                 glm::vec2 position, float scale, bool mainMenu, bool stressMeter) {
     engine::GameObject& box = Element(name, parent, anchor, position, kFigureSize);

@@ -81,6 +81,9 @@ public:
                                      glm::vec2 position, float scale, bool mainMenu, bool stressMeter);
     // A dim full-screen plate that keeps the pointer off whatever lies behind an open popup.
     engine::Image& Backdrop(engine::GameObject& window);
+    // A popup's look: the backdrop, then a rounded panel of `size` in the middle ("Panel"), which it
+    // returns for the popup's contents.
+    engine::GameObject& PopupPanel(engine::GameObject& window, glm::vec2 size);
 
     // Makes an element as wide as its parent less `left` and `right` (canvas units), keeping its height
     // and where it sits vertically: it then fits between neighbours on any screen width.
