@@ -31,6 +31,7 @@
 #include "game/economy/SkinsInstaller.h"
 #include "game/economy/StudioUpgradesInstaller.h"
 #include "game/issues/plaque/DecayInstaller.h"
+#include "game/services/AnalyticsController.h"
 #include "game/services/FeaturesListInstaller.h"
 #include "game/services/RemoteConfigInstaller.h"
 #include "game/stress/StressInstaller.h"
@@ -118,6 +119,7 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     scene.CreateObject("StagesController").AddComponent<StagesController>();
     scene.CreateObject("StressController").AddComponent<StressController>();
     scene.CreateObject("GoldController").AddComponent<GoldController>();
+    scene.CreateObject("AnalyticsController").AddComponent<AnalyticsController>();
     AddSoundEffects(scene);
     AddCameraAndLight(scene);
     // The studio around the chair, so that the scene behind the screens is never empty.

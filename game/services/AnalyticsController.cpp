@@ -1,0 +1,100 @@
+#include "game/services/AnalyticsController.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "game/core/StagesController.h"
+#include "game/economy/GoldController.h"
+#include "game/stress/StressController.h"
+#include "game/wrapper/INKWAnalyticsServices.h"
+#include "game/wrapper/NKWrapper.h"
+#include "sdk/NKPCore.h"
+
+namespace {
+// The wrapper logs it when there is no analytics service; then nothing is raised.
+INKWAnalyticsServices* Service() { return NKWrapper::Analytics(); }
+}  // namespace
+
+void AnalyticsController::Awake() {
+    GoldController::GoldAmountChanged.Subscribe(this, &AnalyticsController::OnGoldAmountChanged);
+    GoldController::GoldDoubled.Subscribe(this, &AnalyticsController::OnGoldDoubled);
+    StagesController::RequestStageSpawn.Subscribe(this, &AnalyticsController::OnStageSpawn);
+    StagesController::StageStarted.Subscribe(this, &AnalyticsController::OnStageStarted);
+    StagesController::StageFinished.Subscribe(this, &AnalyticsController::OnStageFinished);
+    StressController::FailedOnIssue.Subscribe(this, &AnalyticsController::OnFailedOnIssue);
+}
+
+void AnalyticsController::OnDestroy() {
+    GoldController::GoldAmountChanged.Unsubscribe(this, &AnalyticsController::OnGoldAmountChanged);
+    GoldController::GoldDoubled.Unsubscribe(this, &AnalyticsController::OnGoldDoubled);
+    StagesController::RequestStageSpawn.Unsubscribe(this, &AnalyticsController::OnStageSpawn);
+    StagesController::StageStarted.Unsubscribe(this, &AnalyticsController::OnStageStarted);
+    StagesController::StageFinished.Unsubscribe(this, &AnalyticsController::OnStageFinished);
+    StressController::FailedOnIssue.Unsubscribe(this, &AnalyticsController::OnFailedOnIssue);
+}
+
+void AnalyticsController::OnGoldAmountChanged(int amount) { currentGoldAmount = amount; }
+
+void AnalyticsController::OnGoldDoubled(int added) { ReportRvWatched(kMultiplyGold, added); }
+
+void AnalyticsController::OnStageSpawn(int stage, const StageConfig&) { currentStageId = stage + 1; }
+
+void AnalyticsController::OnFailedOnIssue(ToothIssueDefinition issue) { failedIssue = issue; }
+
+void AnalyticsController::AddSkins(NKPParams& map) const {
+    map.Set("teethSkin", currentToothSkin);
+    map.Set("gemsSkin", currentGemSkin);
+    map.Set("chairsSkin", currentChairSkin);
+}
+
+void AnalyticsController::OnStageStarted(int stage, const StageConfig&) {
+    currentStageId = stage + 1;
+    NKPParams map;
+    AddSkins(map);
+    map.Set("softCurrencyBalance", static_cast<std::int32_t>(currentGoldAmount));
+    map.Set("online", NKPCore::IsConnectedToTheInternet());
+    if (auto* service = Service()) service->MissionStarted.Raise(currentStageId, map);
+    startingLevelGoldAmount = currentGoldAmount;
+}
+
+// A skipped stage counts as completed; a restart arrives as a failure, with the last stress failure's
+// cause of the run.
+void AnalyticsController::OnStageFinished(int, bool success, bool) {
+    NKPParams map;
+    if (success) map.Set("rvAvailable", false);
+    AddSkins(map);
+    map.Set("softCurrencyBalance", static_cast<std::int32_t>(currentGoldAmount));
+    if (success) {
+        const long long earned = static_cast<long long>(currentGoldAmount) - startingLevelGoldAmount;
+        map.Set("softCurrencyEarned", static_cast<std::int32_t>(std::clamp<long long>(earned, INT32_MIN, INT32_MAX)));
+    } else {
+        map.Set("failureReason", std::string(engine::EnumToString(failedIssue)));
+    }
+    map.Set("online", NKPCore::IsConnectedToTheInternet());
+    auto* service = Service();
+    if (!service) return;
+    if (success)
+        service->MissionCompleted.Raise(map);
+    else
+        service->MissionFailed.Raise(map);
+}
+
+void AnalyticsController::ReportRvLocation(const char* rvType, bool available) {
+    NKPParams map;
+    map.Set("rvAvailable", available);
+    map.Set("rvType", std::string(rvType));
+    if (auto* service = Service()) service->RvLocation.Raise(map);
+}
+
+void AnalyticsController::ReportRvImpression(const char* rvType) {
+    NKPParams map;
+    map.Set("rvType", std::string(rvType));
+    if (auto* service = Service()) service->RvImpression.Raise(map);
+}
+
+void AnalyticsController::ReportRvWatched(const char* rvType, int earned) {
+    NKPParams map;
+    map.Set("rvType", std::string(rvType));
+    map.Set("softCurrencyEarned", static_cast<std::int32_t>(earned));
+    if (auto* service = Service()) service->RvWatched.Raise(map);
+}
