@@ -204,6 +204,7 @@ bool ReadRoot(FieldReader& root, NKPSettings& s) {
                        }) &&
            root.Object("nativeCampaign",
                        [&](FieldReader& r) { return r.Bool("available", s.nativeCampaignAvailable); }) &&
+           root.Object("analytics", [&](FieldReader& r) { return r.Bool("fails", s.analyticsFails); }) &&
            root.Finish();
 }
 

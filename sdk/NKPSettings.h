@@ -26,13 +26,15 @@
 //     "deltaDna":       {"ready": true, "reportAfter": 0.5},
 //     "decisionPoints": {"answerAfter": 0.25,
 //                        "answers": {"needGLD": {"parameters": {"x": true}}, "abTestOnSessionStart": "never"}},
-//     "nativeCampaign": {"available": true}
+//     "nativeCampaign": {"available": true},
+//     "analytics":      {"fails": false}
 //   }
 //
 // fetchCompletesAfter and reportAfter: null (or absent) means never. outcome: "watched" or
 // "closed_early". consent: UA, NPA, PA, NE or UNKNOWN. A decision-point answer is a map, null (the
 // handler gets no map) or "never" (only the caller's time-out answers, with an empty map); a decision
-// point not listed is answered with an empty map.
+// point not listed is answered with an empty map. analytics.fails: every event log and Firebase
+// mission call throws, as a broken back-end would (the game must play on).
 struct NKPSettings {
     struct NetworkChange {
         double at = 0.0;
@@ -70,6 +72,7 @@ struct NKPSettings {
     double decisionAnswerAfter = 0.0;
     std::map<std::string, DecisionAnswer> decisionAnswers;
     bool nativeCampaignAvailable = false;
+    bool analyticsFails = false;
 
     // Reads a settings file. On failure returns nothing and sets `error` to one line that names the
     // file and, for bad content, the field.

@@ -1,5 +1,7 @@
 #include "sdk/NKPState.h"
 
+#include <stdexcept>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Reachability.h"
@@ -129,6 +131,7 @@ bool NKPState::ShowAdvert(NKPAdFormat format, const std::string& location, std::
 
 void NKPState::LogAnalytics(const char* kind, std::string name, const NKPParams& params, int targets, bool timed,
                             bool internal) {
+    if (settings.analyticsFails) throw std::runtime_error("the analytics back-end failed");
     const double time = RealTime();
     analytics.Write({time, kind, name, &params, targets, timed, internal});
     activity.events.push_back({time, kind, std::move(name), params, targets});

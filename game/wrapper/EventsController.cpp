@@ -1,11 +1,29 @@
 #include "game/wrapper/EventsController.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/platform/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/core/StoredKeys.h"
 #include "game/debug/SkipLevelButtonDebug.h"
 #include "game/economy/SkipLevelButton.h"
 #include "game/wrapper/INKWAnalyticsServices.h"
 #include "sdk/NKPGameProgression.h"
+
+namespace {
+
+// A broken back-end must not stop the game: its failure is logged and the event is lost.
+template <class Call>
+void ToFirebase(const char* what, Call call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        engine::LogError(std::string("EventsController:: ") + what + " failed: " + e.what());
+    }
+}
+
+}  // namespace
 
 void EventsController::Initialize(INKWAnalyticsServices& service, engine::PrefsStore* prefs) {
     Shutdown();
@@ -98,7 +116,7 @@ void EventsController::OnMissionStarted(int level, const NKPParams& map) {
     AddCommonParameters();
     Copy(map);
     Send(DeltaEventType::MissionStarted, "missionStarted");
-    NKPGameProgression::FirebaseEvents::MissionStarted(level, parameters);
+    ToFirebase("MissionStarted", [level] { NKPGameProgression::FirebaseEvents::MissionStarted(level, parameters); });
 }
 
 void EventsController::OnMissionCompleted(const NKPParams& map) {
@@ -111,7 +129,7 @@ void EventsController::OnMissionCompleted(const NKPParams& map) {
     Copy(map);
     MarkNotFailed();
     Send(DeltaEventType::MissionCompleted, "missionCompleted");
-    NKPGameProgression::FirebaseEvents::MissionComplete(parameters);
+    ToFirebase("MissionComplete", [] { NKPGameProgression::FirebaseEvents::MissionComplete(parameters); });
 }
 
 void EventsController::OnMissionFailed(const NKPParams& map) {
@@ -120,7 +138,7 @@ void EventsController::OnMissionFailed(const NKPParams& map) {
     Copy(map);
     MarkFailed();
     Send(DeltaEventType::MissionFailed, "missionFailed");
-    NKPGameProgression::FirebaseEvents::MissionFailed(parameters);
+    ToFirebase("MissionFailed", [] { NKPGameProgression::FirebaseEvents::MissionFailed(parameters); });
 }
 
 void EventsController::OnMissionAbandoned() {
@@ -129,7 +147,7 @@ void EventsController::OnMissionAbandoned() {
     AddCommonParameters();
     MarkFailed();
     Send(DeltaEventType::MissionAbandoned, "missionAbandoned");
-    NKPGameProgression::FirebaseEvents::MissionAbandoned(parameters);
+    ToFirebase("MissionAbandoned", [] { NKPGameProgression::FirebaseEvents::MissionAbandoned(parameters); });
 }
 
 void EventsController::SendRv(const std::string& name, const NKPParams& map) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../engine/prefs/PrefsTestSupport.h"
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -78,8 +80,8 @@ TEST(SpriteLibrary, KnowsEveryPictureTheShippedGameNames) {
     for (const StressConfig* c : {&assets.stress, &assets.stress_highStress})
         for (const std::string* name : {&c->smallStressEmoji, &c->mediumStressEmoji, &c->highStressEmoji}) check(*name);
 
-    const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "sprite_names_prefs.sqlite3";
-    std::filesystem::remove(prefs);
+    const engine::prefs_test::TempDir dir;  // its own: other runs of the suite may play at the same time
+    const std::filesystem::path prefs = dir.File("prefs.sqlite3");
     dentist::Options options;
     options.headless = true;
     options.prefsPath = prefs.string();
@@ -97,8 +99,6 @@ TEST(SpriteLibrary, KnowsEveryPictureTheShippedGameNames) {
         }
         EXPECT_TRUE(session.stagesDone());
     }
-    std::filesystem::remove(prefs);
-    std::filesystem::remove(prefs.string() + ".lock");
     std::string list;
     for (const std::string& name : missing) list += " '" + name + "'";
     EXPECT_TRUE(missing.empty()) << "drawn as plain rectangles:" << list;

@@ -3,6 +3,7 @@
 // on screen and plays the stage through to its end, as a player would who picks the phone up from
 // someone else.
 #include "GameSession.h"
+#include "../../engine/prefs/PrefsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -50,11 +51,10 @@ void PrintTo(const TakeOverCase& c, std::ostream* os) { *os << c.name; }
 
 class BotTakesOver : public ::testing::TestWithParam<TakeOverCase> {
 protected:
-    std::filesystem::path prefs =
-        std::filesystem::temp_directory_path() / ("bot_takes_over_" + std::string(GetParam().name) + ".sqlite3");
+    engine::prefs_test::TempDir dir;  // its own, since other runs of the suite may play at the same time
+    std::filesystem::path prefs = dir.File("prefs.sqlite3");
 
     void SetUp() override {
-        std::filesystem::remove(prefs);
         if (GetParam().storedStage < 0) return;
         std::string error;
         auto store = engine::SqlitePrefs::Open(prefs.string(), error);
@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The seed used to reach the game cut to 32 bits: --seed 4294967297 played as --seed 1.
 TEST(GameSession, TheWholeSeedReachesTheGame) {
-    const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "session_seed_prefs.sqlite3";
+    const engine::prefs_test::TempDir dir;
+    const std::filesystem::path prefs = dir.File("prefs.sqlite3");
     for (const std::uint64_t seed : {std::uint64_t{1}, (std::uint64_t{1} << 32) + 1}) {
         std::filesystem::remove(prefs);
         dentist::Options options;
@@ -132,7 +133,6 @@ TEST(GameSession, TheWholeSeedReachesTheGame) {
         ASSERT_TRUE(random);
         EXPECT_EQ(random->seed(), seed);
     }
-    std::filesystem::remove(prefs);
 }
 
 }  // namespace

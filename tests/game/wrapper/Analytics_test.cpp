@@ -21,6 +21,7 @@
 #include "game/wrapper/NKWAnalyticsServices.h"
 #include "game/wrapper/NKWrapper.h"
 #include "sdk/NKPSdk.h"
+#include "sdk/NKPSettings.h"
 
 namespace {
 
@@ -170,6 +171,19 @@ TEST_F(Analytics, TheTestersGroupWinsOverTheServicesOwn) {
     prefs.SetInt("Debug_AbGroup", 8);
     EXPECT_EQ(service->GetActiveGroup(), ABTestGroup::GroupB);
     service->OnABDebugToggle.Unsubscribe(&toggles, &Toggles::On);
+}
+
+TEST_F(Analytics, ABrokenBackEndLosesTheEventsAndTheGamePlaysOn) {
+    NKPSettings broken;
+    broken.analyticsFails = true;
+    NKPSdk::Install(engine, broken);
+    Start(0);
+    SkipLevelButton::SkipLevelRequested.Raise();
+    Finish(0, true);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(log.Contains("EventsController:: MissionStarted failed: the analytics back-end failed"));
+    EXPECT_TRUE(log.Contains("NKWAnalyticsServices:: exception while logging 'skipLevel': the analytics back-end failed"));
+    EXPECT_EQ(prefs.GetInt("lastLevelCompleted", 0), 1) << "the completion is still remembered";
 }
 
 TEST_F(Analytics, EveryLoggedEventIsWrittenToTheLog) {
