@@ -11,6 +11,7 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       clients(store.Get<std::vector<ClientConfig>>("clients/clients")),
       clients_animals(store.Get<std::vector<ClientConfig>>("clients/clients_animals")),
       clients_more(store.Get<std::vector<ClientConfig>>("clients/clients_more")),
+      ads(store.Get<AdsConfig>("ads")),
       camera(store.Get<CameraConfig>("camera/config")),
       light(store.Get<LightConfig>("light/config")),
       light_tonedDown(store.Get<LightConfig>("light/config_tonedDown")),

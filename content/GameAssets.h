@@ -15,6 +15,7 @@
 #include "game/economy/SkinsConfig.h"
 #include "game/economy/StudioUpgradesConfig.h"
 #include "game/issues/plaque/DecayConfig.h"
+#include "game/services/AdsConfig.h"
 #include "game/services/FeaturesListConfig.h"
 #include "game/services/RemoteConfig.h"
 #include "game/stress/StressConfig.h"
@@ -37,6 +38,7 @@ struct GameAssets {
     std::vector<ClientConfig>& clients;
     std::vector<ClientConfig>& clients_animals;
     std::vector<ClientConfig>& clients_more;
+    AdsConfig& ads;
     CameraConfig& camera;
     LightConfig& light;
     LightConfig& light_tonedDown;

@@ -92,13 +92,18 @@ std::optional<int> RunInWindow(const Options& options, engine::ScriptedInput* in
     }
     const engine::FrameTimes t = dev.average();
     const engine::GlSceneRenderer::FrameCounts& drawn = runtime->sceneRenderer().lastFrame();
-    std::printf(
+    char summary[512];
+    std::snprintf(
+        summary, sizeof summary,
         "dentist: ran %lld frames, %.2f s of game time; last frames: CPU %.2f ms (game %.2f, render %.2f), "
         "showing %.2f ms, %.0f fps; %lld of %lld frames late; last frame %d triangles in %d draw calls\n",
         static_cast<long long>(session.frameCount()), session.gameTime(), t.game + t.render, t.game, t.render,
         t.present, t.frame > 0.0 ? 1000.0 / t.frame : 0.0, dev.tally().late, dev.tally().frames, drawn.triangles,
         drawn.drawCalls);
-    return session.End(0);
+    // The run's last line, after whatever the game says as it closes.
+    const int code = session.End(0);
+    std::fputs(summary, stdout);
+    return code;
 }
 
 }  // namespace dentist

@@ -39,9 +39,12 @@ int RunHeadless(const dentist::Options& options, engine::ScriptedInput* input) {
             return session.End(1);
         }
     }
-    std::printf("dentist: ran %lld frames, %.2f s of game time\n", static_cast<long long>(session.frameCount()),
-                session.gameTime());
-    return session.End(0);
+    const long long ran = session.frameCount();
+    const double seconds = session.gameTime();
+    // The run's last line, after whatever the game says as it closes.
+    const int code = session.End(0);
+    std::printf("dentist: ran %lld frames, %.2f s of game time\n", ran, seconds);
+    return code;
 }
 
 }  // namespace

@@ -31,6 +31,8 @@
 #include "game/economy/SkinsInstaller.h"
 #include "game/economy/StudioUpgradesInstaller.h"
 #include "game/issues/plaque/DecayInstaller.h"
+#include "game/services/AdsController.h"
+#include "game/services/AdsInstaller.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/FeaturesListInstaller.h"
 #include "game/services/RemoteConfigInstaller.h"
@@ -46,6 +48,7 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<FeaturesListInstaller>(a.featuresList);
     context.AddInstaller<StagesInstaller>(a.stages_control);
     context.AddInstaller<ClientsInstaller>(&a.remoteConfig, a.clients, a.clients_animals, a.clients_more);
+    context.AddInstaller<AdsInstaller>(a.ads);
     context.AddInstaller<CameraInstaller>(a.camera);
     context.AddInstaller<LightInstaller>(&a.remoteConfig, a.light, a.light_tonedDown);
     context.AddInstaller<SkinsInstaller>(&a.remoteConfig, a.skins, a.skinsMoreBling);
@@ -120,6 +123,9 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     scene.CreateObject("StressController").AddComponent<StressController>();
     scene.CreateObject("GoldController").AddComponent<GoldController>();
     scene.CreateObject("AnalyticsController").AddComponent<AnalyticsController>();
+    engine::GameObject& ads = scene.CreateObject("AdsController");
+    ads.AddComponent<AdsController>();
+    ads.AddComponent<FakeAdsController>();
     AddSoundEffects(scene);
     AddCameraAndLight(scene);
     // The studio around the chair, so that the scene behind the screens is never empty.

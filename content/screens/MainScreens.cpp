@@ -30,7 +30,8 @@ enum Layer : int {
     Banner = 100
 };
 
-// The strip along the bottom that the banner advert covers; it catches no touches.
+// The room along the bottom that the banner advert takes (the banner service draws its strip): an
+// invisible element screens can lay out against; it catches no touches.
 void BuildBannerPlaceholder(screens::ScreenBuilder& b) {
     engine::GameObject& canvas = b.Canvas("BannerCanvas", Banner);
     engine::GameObject& strip = b.Element("BannerPlaceholder", canvas, screens::anchors::bottom, {0, 0}, {0, 50});
@@ -38,7 +39,7 @@ void BuildBannerPlaceholder(screens::ScreenBuilder& b) {
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     rect->SetPivot({0.5f, 0.0f});
     auto& image = strip.AddComponent<engine::Image>();
-    image.SetColor(screens::palette::track);
+    image.SetColor(engine::colors::clear);
     image.SetRaycastTarget(false);
     strip.AddComponent<SetBannerHeight>();
 }

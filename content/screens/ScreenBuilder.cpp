@@ -16,12 +16,16 @@ namespace screens {
 
 engine::GameObject& ScreenBuilder::Canvas(const std::string& name, int sortingOrder) {
     engine::GameObject& go = _scene.CreateObject(name);
-    go.AddComponent<engine::RectTransform>();
-    auto& canvas = go.AddComponent<engine::Canvas>();
+    MakeCanvas(go, sortingOrder);
+    return go;
+}
+
+void ScreenBuilder::MakeCanvas(engine::GameObject& root, int sortingOrder) {
+    root.AddComponent<engine::RectTransform>();
+    auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.SetReferenceResolution(kReferenceResolution);
     canvas.SetMatchWidthOrHeight(1.0f);
     canvas.SetSortingOrder(sortingOrder);
-    return go;
 }
 
 engine::GameObject& ScreenBuilder::Stretch(const std::string& name, engine::GameObject& parent) {

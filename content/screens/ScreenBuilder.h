@@ -58,6 +58,8 @@ public:
 
     // A root canvas; higher sorting orders draw over lower ones and get the pointer first.
     engine::GameObject& Canvas(const std::string& name, int sortingOrder);
+    // Makes an existing root object such a canvas.
+    static void MakeCanvas(engine::GameObject& root, int sortingOrder);
     // An element that covers its parent.
     engine::GameObject& Stretch(const std::string& name, engine::GameObject& parent);
     engine::GameObject& Element(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
