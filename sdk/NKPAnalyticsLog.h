@@ -9,6 +9,7 @@
 // loses nothing:
 //   {"time":T,"kind":"event","name":"skinPurchased","targets":4,"params":{"skinType":"Tooth"}}
 //   {"time":T,"kind":"mission_started","name":"3","params":{"missionType":"levels"}}
+//   {"time":T,"kind":"advert","name":"Post-Level","params":{"format":"NKPInterstitials","shown":true}}
 // T is the engine's real time in seconds; the parameters keep the order they were set in.
 class NKPAnalyticsLog {
 public:

@@ -100,6 +100,9 @@ bool NKPState::AdvertReady(NKPAdFormat format) const {
 bool NKPState::ShowAdvert(NKPAdFormat format, const std::string& location, std::function<void(bool)> closed) {
     const bool ready = AdvertReady(format);
     activity.showRequests.push_back({format, location, ready});
+    // Every request goes to the log with the analytics, so a run's adverts can be read beside its events.
+    const NKPParams request{{"format", std::string(OwnerName(format))}, {"shown", ready}};
+    analytics.Write({RealTime(), "advert", location, &request});
     if (!ready) {
         engine::Log(std::string(OwnerName(format)) + ":: Show: not ready at " + location);
         return false;
