@@ -25,6 +25,7 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       toolsSet(store.Get<ToolsSetConfig>("tools_set")),
       gold(store.Get<GoldConfig>("gold")),
       plaque(store.Get<DecayConfig>("plaque/config")),
+      braces(store.Get<BracesConfig>("braces/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
       templates(materials),
       sfx(GameSounds::Shared()),
