@@ -18,6 +18,7 @@
 #include "game/core/StagesController.h"
 #include "game/core/Tooth.h"
 #include "game/debug/AutoPlayer.h"
+#include "game/issues/braces/Braces.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "sdk/NKPSdk.h"
 #include "sdk/NKPSettings.h"
@@ -144,4 +145,31 @@ TEST(HelloStage, TheBotCrossesFromOneBackMolarToTheOther) {
     ASSERT_EQ(results.size(), 1u) << "stage 2 did not finish within two minutes of game time";
     EXPECT_EQ(results.front().stage, 2);
     EXPECT_TRUE(results.front().success);
+}
+
+TEST(HelloStage, TheBotPlacesBracesAcrossBothMidlines) {
+    // Crooked teeth, braces on both sides of the upper and the lower midline after a little plaque: the
+    // inserter must reach every ghost, swinging out to reload after each bracket.
+    const fs::path assets = AssetsWithStages("braces_assets", R"([
+        {"client": "Mia", "teethDistortion": 0.3, "teethIssues": [
+            {"id": 11, "issue": "Plaque"},
+            {"id": 12, "issue": "Braces"}, {"id": 11, "issue": "Braces"}, {"id": 21, "issue": "Braces"},
+            {"id": 41, "issue": "Braces"}, {"id": 31, "issue": "Braces"}, {"id": 32, "issue": "Braces"}]}
+    ])");
+    struct BracesPlaced {
+        int attached = 0, fixed = 0;
+        void OnAttached() { ++attached; }
+        void OnFixed(Tooth*, ToothIssueDefinition kind) { fixed += kind == ToothIssueDefinition::Braces; }
+    } placed;
+    Braces::Attached.Subscribe(&placed, &BracesPlaced::OnAttached);
+    Tooth::IssueFixed.Subscribe(&placed, &BracesPlaced::OnFixed);
+    engine::MemoryPrefs prefs;
+    const auto results = PlayShippedGame(prefs, 1, 120.0, 3, assets, [&] {
+        Braces::Attached.Unsubscribe(&placed, &BracesPlaced::OnAttached);
+        Tooth::IssueFixed.Unsubscribe(&placed, &BracesPlaced::OnFixed);
+    });
+    ASSERT_EQ(results.size(), 1u) << "the braces stage did not finish within two minutes of game time";
+    EXPECT_TRUE(results[0].success);
+    EXPECT_EQ(placed.attached, 6);
+    EXPECT_EQ(placed.fixed, 6);
 }
