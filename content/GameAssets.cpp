@@ -48,16 +48,15 @@ void GameAssets::ResolveStageClients() {
 
 std::vector<std::string> GameAssets::ReferenceProblems() const {
     std::vector<std::string> lines = templates.problems();
-    for (const auto& [list, name] :
-         {std::pair{&clients, "clients/clients"}, std::pair{&clients_animals, "clients/clients_animals"},
-          std::pair{&clients_more, "clients/clients_more"}}) {
+    for (const auto& [list, name] : {std::pair{&clients, "clients/clients"}, std::pair{&clients_animals, "clients/clients_animals"},
+                                     std::pair{&clients_more, "clients/clients_more"}}) {
         auto found = templates.CheckClients(*list, name);
         lines.insert(lines.end(), found.begin(), found.end());
     }
     for (std::size_t i = 0; i < stages_control.size(); ++i)
         if (!stages_control[i].client.empty() && !stages_control[i].clientConfig)
-            lines.push_back("stages_control.json: [" + std::to_string(i) +
-                            "].client: no client list has a client named \"" + stages_control[i].client + "\"");
+            lines.push_back("stages_control.json: [" + std::to_string(i) + "].client: no client list has a client named \"" +
+                            stages_control[i].client + "\"");
     // A placed issue on a tooth the mouth does not have would never be shown nor treated (braces wired
     // to nothing): ids are the quadrant (1 to 4) and the place from the midline (1 to 8).
     for (std::size_t i = 0; i < stages_control.size(); ++i)
