@@ -20,7 +20,8 @@ struct BracketLook {
 const BracketLook& Bracket();
 
 // The braces view of one tooth: a "Braces" object on the middle of the crown's front holding the Braces
-// component and its touch area (a trigger box on the pieces' contact layer, which meets only the tools),
+// component and its touch area (a trigger box on the pieces' contact layer, which meets only the tools;
+// off until the ghost shows),
 // with the ghost, the bracket and the two wire pieces under it.
 engine::GameObject* BuildBracesView(engine::Scene& scene, engine::Transform& tooth, const ToothDesign& design);
 

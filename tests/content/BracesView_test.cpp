@@ -35,7 +35,7 @@ TEST_F(ShippedBraces, EveryAdultToothHasAGhostABracketAndTwoWires) {
         const auto* touch = view->GetComponent<engine::Collider>();
         ASSERT_NE(touch, nullptr);
         EXPECT_TRUE(touch->isTrigger());
-        EXPECT_FALSE(touch->enabled()) << "touchable only while the ghost shows";
+        EXPECT_FALSE(touch->enabled()) << "off until the ghost shows";
         // On the crown's front (its local -Z), between the gum and the biting edge.
         EXPECT_LT(view->transform().localPosition().z, 0.0f);
         ++count;

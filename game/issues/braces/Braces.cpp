@@ -72,6 +72,7 @@ void Braces::Awake() {
         _blinkPlaceholderColor = _normalPlaceholderColor;
         _blinkPlaceholderColor.a = 0.0f;
     }
+    if (_touchArea) _touchArea->SetEnabled(false);
     SetTouchable(false);
     Show(baseObject, false);
     Show(leftWireObject, false);
@@ -87,11 +88,12 @@ void Braces::OnDestroy() {
     TeethController::CleaningStageChanged.Unsubscribe(this, &Braces::OnCleaningStageChanged);
 }
 
-// The ghost and the touch area go together: shown exactly while the brace can be placed.
+// The touch area comes on with the ghost and stays on once the bracket is in: only the ghost's flag
+// places a bracket, and a collider taken out of the physics world costs allocations a few steps later.
 void Braces::SetTouchable(bool touchable) {
     _canBeCleaned = touchable;
     Show(placeholderObject, touchable);
-    if (_touchArea) _touchArea->SetEnabled(touchable);
+    if (_touchArea && touchable) _touchArea->SetEnabled(true);
 }
 
 void Braces::OnToothReadyToClean(Tooth* tooth, ToothIssueDefinition issue) {

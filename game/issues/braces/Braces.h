@@ -20,8 +20,8 @@ class Tooth;
 // tooth's issue. Placed braces of neighbouring teeth (by tooth id, across the midline too) are joined by
 // wires. Once the stage's treatments are over the braced tooth eases back to its straight pose.
 //
-// The component sits on the tooth's Braces view, whose own trigger volume is the touch area; it is on
-// exactly while the ghost can be touched.
+// The component sits on the tooth's Braces view, whose own trigger volume is the touch area; it comes
+// on when the ghost first shows.
 class Braces : public engine::Component {
 public:
     // A bracket was placed: the first of the placement's effects (gold, sound, the inserter's swing).
