@@ -42,7 +42,9 @@ void BracesInserterTool::OnBracesAttached() {
 void BracesInserterTool::Update() {
     if (!_swapping) return;
     const float dt = engine().time().deltaTime();
-    _swapAnimationTimer = std::clamp(_swapAnimationTimer + dt * config().toolSwapAnimationSpeed, 0.0f, 1.0f);
+    // A swing that would never end (no speed) would keep the inserter locked for good: it is over at once.
+    const float speed = config().toolSwapAnimationSpeed;
+    _swapAnimationTimer = speed > 0.0f ? std::clamp(_swapAnimationTimer + dt * speed, 0.0f, 1.0f) : 1.0f;
     if (toolTransform)
         toolTransform->SetLocalPosition(_startingPosition + kSwingDirection *
                                                                 std::sin(_swapAnimationTimer * glm::pi<float>()) *

@@ -92,5 +92,16 @@ TEST_F(Inserter, APlacementDuringTheSwingStartsItOver) {
     EXPECT_EQ(inserter->toolTransform->localPosition(), inserter->startingPosition());
 }
 
+TEST_F(Inserter, ASwingWithoutSpeedIsOverAtOnce) {
+    for (float speed : {0.0f, -1.0f}) {
+        braces.toolSwapAnimationSpeed = speed;
+        Braces::Attached.Raise();
+        Step();
+        EXPECT_FALSE(inserter->swapping()) << speed;
+        EXPECT_TRUE(mover->canMove()) << speed;
+        EXPECT_EQ(inserter->toolTransform->localPosition(), inserter->startingPosition()) << speed;
+    }
+}
+
 }  // namespace
 }  // namespace tools_test
