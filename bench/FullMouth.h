@@ -11,3 +11,12 @@ inline void PlaqueOnEveryTooth(StageConfig& stage, int teeth) {
     stage.stress = 0.0f;
     stage.teethDistortion = 0.2f;
 }
+
+// The same with a brace to place on every tooth and nothing else to treat.
+inline void BracesOnEveryTooth(StageConfig& stage) {
+    PlaqueOnEveryTooth(stage, 0);
+    stage.topPlagueMin = stage.botPlagueMin = stage.topPlagueMax = stage.botPlagueMax = 0;
+    for (int quadrant = 1; quadrant <= 4; ++quadrant)
+        for (int place = 1; place <= 8; ++place)
+            stage.teethIssues.push_back({quadrant * 10 + place, ToothIssueDefinition::Braces, ""});
+}

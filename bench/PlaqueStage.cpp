@@ -6,6 +6,11 @@
 // Argument: how many teeth carry plaque, half in each jaw: 32 (the whole mouth) and 2 (the same game
 // with almost no plaque in play, for comparison).
 //
+// BM_BracesStageFrame: the same with a brace to place on each of the 32 teeth instead: the ghosts blink,
+// the sweeping inserter places them one by one (swinging out after each), wires join the neighbours,
+// and once the last is in the teeth straighten while the result screen comes. A "peel" frame there is
+// one in which a bracket was placed.
+//
 // Counters:
 //   median_ms, p99_ms        frame time over the iterations
 //   new_per_quiet_frame      global operator new calls per quiet frame: no fragment came off and no body
@@ -18,6 +23,8 @@
 //                            realloc: Bullet's and SQLite's too)
 //   malloc_per_peel_frame    heap allocations per frame in which fragments came off but no layer
 //                            completed
+// In the braces stage a frame in which the inserter's swing ended (its tip's collider switched back
+// on) counts as switched too.
 //   peel_frames, quiet_frames, fragments_off, layers_clean
 //
 // Targets: median <= 0.5 ms, p99 <= 1.5 ms, no allocation in a quiet frame.
@@ -40,12 +47,14 @@
 #include "engine/core/Engine.h"
 #include "engine/di/AssetStore.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/TeethController.h"
+#include "game/issues/braces/Braces.h"
+#include "game/issues/braces/BracesInserterTool.h"
 #include "game/issues/plaque/Decay.h"
 #include "game/issues/plaque/DecayFragment.h"
 #include "sdk/NKPSdk.h"
@@ -119,18 +128,24 @@ struct PlaqueCounts {
     void OnLayer() { ++layers; }
 };
 
+using Kind = ToothIssueDefinition;
+
 // The shipped game with its first stage rewritten: plaque on every tooth and no stress, so the stage
 // can be played for as long as the measurement lasts.
 class PlaqueStageGame {
 public:
-    // `teeth`: how many teeth carry plaque, half in each jaw.
-    bool Start(int teeth) {
+    // `teeth`: how many teeth carry plaque, half in each jaw; or a brace on every tooth.
+    bool Start(int teeth, Kind kind = Kind::Plaque) {
+        _kind = kind;
         assets.emplace(store);
         if (!store.ok()) {
             std::fprintf(stderr, "%s\n", store.Report().c_str());
             return false;
         }
-        PlaqueOnEveryTooth(assets->stages_control.at(0), teeth);
+        if (kind == Kind::Braces)
+            BracesOnEveryTooth(assets->stages_control.at(0));
+        else
+            PlaqueOnEveryTooth(assets->stages_control.at(0), teeth);
 
         platform.ConfigureHeadless(1);
         platform.Install(engine);
@@ -151,11 +166,13 @@ public:
         for (int i = 0; i < 30; ++i) engine.Frame(kFrame);
         DecayFragment::Removed.Subscribe(&counts, &PlaqueCounts::OnFragment);
         Decay::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
+        Braces::Attached.Subscribe(&counts, &PlaqueCounts::OnFragment);
         return true;
     }
     ~PlaqueStageGame() {
         DecayFragment::Removed.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
         Decay::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
+        Braces::Attached.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
         engine.Shutdown();
         NKPSdk::Reset();
     }
@@ -167,9 +184,17 @@ public:
         return world ? world->bodyTypeSwitches() : 0;
     }
 
+    // Whether the braces inserter is swinging out to reload; its tip comes back into the physics world
+    // (a collider switched on, which Bullet builds anew) when the swing ends.
+    bool InserterSwinging() const {
+        for (const BracesInserterTool* inserter : engine.FindObjectsOfType<BracesInserterTool>())
+            if (inserter->swapping()) return true;
+        return false;
+    }
+
     bool PlaqueStageOn() const {
         auto teeth = engine.FindObjectsOfType<TeethController>();
-        return !teeth.empty() && teeth.front()->currentCleaningStage() == ToothIssueDefinition::Plaque;
+        return !teeth.empty() && teeth.front()->currentCleaningStage() == _kind;
     }
 
     engine::LogCapture quiet;  // the game's log lines stay out of the report
@@ -181,12 +206,15 @@ public:
     SweepingFinger finger;
     PlaqueCounts counts;
     engine::Engine engine;
+
+private:
+    Kind _kind = Kind::Plaque;
 };
 
-void BM_PlaqueStageFrame(benchmark::State& state) {
+void MeasureStageFrames(benchmark::State& state, Kind kind) {
     auto game = std::make_unique<PlaqueStageGame>();
-    if (!game->Start(static_cast<int>(state.range(0)))) {
-        state.SkipWithError("the plaque stage did not start");
+    if (!game->Start(static_cast<int>(state.range(0)), kind)) {
+        state.SkipWithError("the stage did not start");
         return;
     }
     std::vector<double> frameMs;
@@ -200,6 +228,7 @@ void BM_PlaqueStageFrame(benchmark::State& state) {
     for (auto _ : state) {
         const PlaqueCounts before = game->counts;
         const std::int64_t switchesBefore = game->BodySwitches();
+        const bool swingingBefore = kind == Kind::Braces && game->InserterSwinging();
         const long news = counting_new::Count(), mallocs = gMallocs;
         const auto t0 = std::chrono::steady_clock::now();
         game->engine.Frame(kFrame);
@@ -210,7 +239,7 @@ void BM_PlaqueStageFrame(benchmark::State& state) {
         state.SetIterationTime(seconds);
         frameMs.push_back(seconds * 1e3);
         const bool peeled = game->counts.fragments != before.fragments || game->counts.layers != before.layers;
-        const bool switched = game->BodySwitches() != switchesBefore;
+        const bool switched = game->BodySwitches() != switchesBefore || (swingingBefore && !game->InserterSwinging());
         framesSincePeel = peeled || switched ? 0 : framesSincePeel + 1;
         if (framesSincePeel > kSettleFrames) {
             ++quietFrames;
@@ -234,7 +263,11 @@ void BM_PlaqueStageFrame(benchmark::State& state) {
     state.counters["layers_clean"] = game->counts.layers - layersBefore;
 }
 
+void BM_PlaqueStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Plaque); }
+void BM_BracesStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Braces); }
+
 BENCHMARK(BM_PlaqueStageFrame)->Arg(32)->Arg(2)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BracesStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

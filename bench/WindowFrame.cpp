@@ -13,6 +13,9 @@
 //   swap_median_ms            waiting for the last frame's pixels and the display
 //   triangles, draw_calls     of the last frame
 //
+// BM_WindowFrameBraces: the same with a brace to place on every tooth (the bot placing them, ghosts
+// blinking, wires joining, the inserter swinging out after each) instead of plaque.
+//
 // Target: 60 fps (no more than a few late frames in 900) on this machine's software renderer.
 // DENTIST_BENCH_FRAMES=N measures N frames instead of 900.
 #include <benchmark/benchmark.h>
@@ -57,13 +60,17 @@ constexpr double kRefreshMs = 1000.0 / 60.0;
 class WindowGame {
 public:
     // False, with the reason in `error`, when there is no window or the stage does not start.
-    bool Start(std::string& error) {
+    bool Start(std::string& error, ToothIssueDefinition kind) {
+        _kind = kind;
         assets.emplace(store);
         if (!store.ok()) {
             error = store.Report();
             return false;
         }
-        PlaqueOnEveryTooth(assets->stages_control.at(0), 32);
+        if (kind == ToothIssueDefinition::Braces)
+            BracesOnEveryTooth(assets->stages_control.at(0));
+        else
+            PlaqueOnEveryTooth(assets->stages_control.at(0), 32);
         engine::DesktopSettings settings;
         settings.sound = false;
         runtime = engine::DesktopRuntime::Open(settings, error);
@@ -84,7 +91,7 @@ public:
         // play (the stage's first frames build it: not steady).
         for (int i = 0; i < 900 && !PlaqueStageOn(); ++i) Frame();
         for (int i = 0; i < 120; ++i) Frame();
-        if (!PlaqueStageOn()) error = "the plaque stage did not start";
+        if (!PlaqueStageOn()) error = "the stage did not start";
         return PlaqueStageOn();
     }
     ~WindowGame() {
@@ -100,7 +107,7 @@ public:
     }
     bool PlaqueStageOn() const {
         const TeethController* teeth = TeethController::Instance();
-        return teeth && teeth->currentCleaningStage() == ToothIssueDefinition::Plaque;
+        return teeth && teeth->currentCleaningStage() == _kind;
     }
 
     engine::LogCapture quiet;  // the game's log lines stay out of the report
@@ -111,12 +118,15 @@ public:
     engine::MemoryPrefs prefs;
     std::unique_ptr<AutoPlayer> bot;
     engine::Engine engine;
+
+private:
+    ToothIssueDefinition _kind = ToothIssueDefinition::Plaque;
 };
 
-void BM_WindowFrameFullMouth(benchmark::State& state) {
+void MeasureWindowFrames(benchmark::State& state, ToothIssueDefinition kind) {
     auto game = std::make_unique<WindowGame>();
     std::string error;
-    if (!game->Start(error)) {
+    if (!game->Start(error, kind)) {
         state.SkipWithError(("no measurement: " + error).c_str());
         return;
     }
@@ -146,7 +156,11 @@ void BM_WindowFrameFullMouth(benchmark::State& state) {
     state.counters["draw_calls"] = drawn.drawCalls;
 }
 
+void BM_WindowFrameFullMouth(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::Plaque); }
+void BM_WindowFrameBraces(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::Braces); }
+
 BENCHMARK(BM_WindowFrameFullMouth)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameBraces)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

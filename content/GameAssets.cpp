@@ -26,6 +26,7 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       toolsSet(store.Get<ToolsSetConfig>("tools_set")),
       gold(store.Get<GoldConfig>("gold")),
       plaque(store.Get<DecayConfig>("plaque/config")),
+      braces(store.Get<BracesConfig>("braces/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
       templates(materials),
       sfx(GameSounds::Shared()),
@@ -57,6 +58,14 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
         if (!stages_control[i].client.empty() && !stages_control[i].clientConfig)
             lines.push_back("stages_control.json: [" + std::to_string(i) + "].client: no client list has a client named \"" +
                             stages_control[i].client + "\"");
+    // A placed issue on a tooth the mouth does not have would never be shown nor treated (braces wired
+    // to nothing): ids are the quadrant (1 to 4) and the place from the midline (1 to 8).
+    for (std::size_t i = 0; i < stages_control.size(); ++i)
+        for (std::size_t k = 0; k < stages_control[i].teethIssues.size(); ++k)
+            if (const int id = stages_control[i].teethIssues[k].id;
+                id / 10 < 1 || id / 10 > 4 || id % 10 < 1 || id % 10 > 8)
+                lines.push_back("stages_control.json: [" + std::to_string(i) + "].teethIssues[" + std::to_string(k) +
+                                "].id: " + std::to_string(id) + " is not a tooth (11-18, 21-28, 31-38, 41-48)");
     for (std::size_t i = 0; i < plaque.plaqueMaterials.size(); ++i)
         if (!templates.FindMaterial(plaque.plaqueMaterials[i]))
             lines.push_back("plaque/config.json: plaqueMaterials[" + std::to_string(i) + "]: no material named \"" +

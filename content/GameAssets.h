@@ -14,6 +14,7 @@
 #include "game/core/TeethConfig.h"
 #include "game/economy/SkinsConfig.h"
 #include "game/economy/StudioUpgradesConfig.h"
+#include "game/issues/braces/BracesConfig.h"
 #include "game/issues/plaque/DecayConfig.h"
 #include "game/services/AdsConfig.h"
 #include "game/services/FeaturesListConfig.h"
@@ -53,6 +54,7 @@ struct GameAssets {
     ToolsSetConfig& toolsSet;
     GoldConfig& gold;
     DecayConfig& plaque;
+    BracesConfig& braces;
     std::vector<MaterialDefinition>& materials;
     // The templates and materials that the assets above name; built from `materials`.
     TemplateRegistry templates;

@@ -30,6 +30,7 @@
 #include "game/core/TeethStartupAnimationController.h"
 #include "game/economy/SkinsInstaller.h"
 #include "game/economy/StudioUpgradesInstaller.h"
+#include "game/issues/braces/BracesInstaller.h"
 #include "game/issues/plaque/DecayInstaller.h"
 #include "game/services/AdsController.h"
 #include "game/services/AdsInstaller.h"
@@ -61,6 +62,7 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<ToolsInstaller>(a.toolsSet);
     context.AddInstaller<GoldInstaller>(a.gold);
     context.AddInstaller<DecayInstaller>(a.plaque);
+    context.AddInstaller<BracesInstaller>(a.braces);
     context.AddInstaller<SFXInstaller>(a.sfx);
 }
 

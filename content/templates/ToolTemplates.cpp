@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/templates/BracesView.h"
 #include "content/templates/MeshCombiner.h"
 #include "content/templates/TemplateRegistry.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "game/issues/braces/BracesInserterTool.h"
 #include "game/issues/plaque/DecayParticleSystemColorController.h"
 #include "game/tools/BurSpinner.h"
 #include "game/tools/Tool.h"
@@ -155,11 +157,10 @@ Look GoldenerLook() {  // golden grill: a brush loaded with gold
     return look;
 }
 
-Look BracesInserterLook() {  // braces: tweezers carrying a bracket on a wire
+Look BracesInserterLook() {  // braces: tweezers with a wire across their tip (the bracket: see AddLoadedBracket)
     const ToolPalette& c = Palette();
     Look look = Handle(c.navy, c.steel);
-    look.Block(c.steel, {0, 0, 0}, glm::vec3(0.08f))
-        .Add(c.steel, UnitCylinder(), Place({0, 0, 0}, {0, 0, 90}, {0.015f, 0.3f, 0.015f}));
+    look.Add(c.steel, UnitCylinder(), Place({0, 0, 0.02f}, {0, 0, 90}, {0.015f, 0.3f, 0.015f}));
     return look;
 }
 
@@ -277,6 +278,22 @@ void AddDrillDust(engine::Scene& scene, engine::Transform& tip) {
     dust.AddComponent<DecayParticleSystemColorController>();
 }
 
+// The inserter holds a bracket at its tip, its front toward the viewer, and swings out to reload after
+// each one it places.
+void AddBracesInserter(engine::Scene& scene, engine::GameObject& body, engine::Transform& look,
+                       engine::CapsuleCollider& tip) {
+    const BracketLook& bracket = Bracket();
+    engine::GameObject& loaded = scene.CreateObject("LoadedBracket", &look);
+    loaded.transform().SetLocalEulerAngles({0, 180, 0});
+    auto& renderer = loaded.AddComponent<engine::MeshRenderer>(bracket.mesh);
+    renderer.SetSharedMaterials(bracket.materials);
+    renderer.castShadows = false;
+    auto& inserter = body.AddComponent<BracesInserterTool>();
+    inserter.attachementBaseObject = &loaded;
+    inserter.toolTransform = &look;
+    inserter.workingCollider = &tip;
+}
+
 const char* KindName(Kind kind) {
     for (const auto& [value, name] : engine::EnumNames<Kind>::values)
         if (value == kind) return name.data();
@@ -322,6 +339,7 @@ engine::GameObject* BuildTool(engine::Scene& scene, engine::Transform* parent, K
     else if (kind != Kind::None)
         LookOf(kind).Build(scene, look, KindName(kind));
     if (kind == Kind::Plaque) AddDrillBur(scene, look);
+    if (kind == Kind::Braces) AddBracesInserter(scene, body, look, capsule);
     return &root;
 }
 

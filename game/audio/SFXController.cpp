@@ -15,6 +15,7 @@
 #include "game/core/StagesController.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/Tooth.h"
+#include "game/issues/braces/Braces.h"
 #include "game/issues/plaque/DecayFragment.h"
 
 void SFXController::Inject(const engine::di::Container& container) { container.Fill(_config); }
@@ -40,6 +41,7 @@ void SFXController::Awake() {
     StagesController::StageFinished.Subscribe(this, &SFXController::OnStageFinished);
     Tooth::ToothFixed.Subscribe(this, &SFXController::OnToothFixed);
     DecayFragment::Removed.Subscribe(this, &SFXController::OnPlaqueFragmentRemoved);
+    Braces::Attached.Subscribe(this, &SFXController::OnBracesAttached);
     SFXButton::RequestPositiveSoundEffect.Subscribe(this, &SFXController::OnPositiveSoundRequested);
     SFXButton::RequestNegativeSoundEffect.Subscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Subscribe(this, &SFXController::OnPurchaseSoundRequested);
@@ -47,7 +49,7 @@ void SFXController::Awake() {
     // To come with their features, subscribed here and let go in OnDestroy:
     //   SkinsController.SkinUnlocked          -> one-shot skinUnlocked
     //   SkinsController.SkinUnlockingStarted  -> PlayRoulette()
-    //   Braces.Attached, GemView.Attached     -> PlayRandom(braceletAttached), PlayRandom(gemAttached)
+    //   GemView.Attached                      -> PlayRandom(gemAttached)
     //   DeadTooth.RemovingStarted             -> OnDeadToothRemovingStarted()
     //   DeadTooth.ProgressChanged             -> OnDeadToothProgressChanged(progress)
     //   Hole.FillingUp                        -> FeedLoop(foamLoop)
@@ -60,6 +62,7 @@ void SFXController::OnDestroy() {
     StagesController::StageFinished.Unsubscribe(this, &SFXController::OnStageFinished);
     Tooth::ToothFixed.Unsubscribe(this, &SFXController::OnToothFixed);
     DecayFragment::Removed.Unsubscribe(this, &SFXController::OnPlaqueFragmentRemoved);
+    Braces::Attached.Unsubscribe(this, &SFXController::OnBracesAttached);
     SFXButton::RequestPositiveSoundEffect.Unsubscribe(this, &SFXController::OnPositiveSoundRequested);
     SFXButton::RequestNegativeSoundEffect.Unsubscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Unsubscribe(this, &SFXController::OnPurchaseSoundRequested);
@@ -143,6 +146,10 @@ void SFXController::OnNegativeSoundRequested() {
 
 void SFXController::OnPurchaseSoundRequested() {
     if (_config) PlayOneShot(_config->shopPurchase);
+}
+
+void SFXController::OnBracesAttached() {
+    if (_config) PlayRandom(_config->braceletAttached);
 }
 
 // The extractor grips: a clack, and the pulling steps count from here.

@@ -12,6 +12,7 @@
 #include "game/core/StagesController.h"
 #include "game/core/StoredKeys.h"
 #include "game/economy/GoldConfig.h"
+#include "game/issues/braces/Braces.h"
 #include "game/issues/plaque/Decay.h"
 #include "game/services/RemoteConfig.h"
 
@@ -29,6 +30,7 @@ void GoldController::Awake() {
     StagesController::StageStarted.Subscribe(this, &GoldController::OnStageStarted);
     StagesController::StageFinished.Subscribe(this, &GoldController::OnStageFinished);
     Decay::Removed.Subscribe(this, &GoldController::OnPlaqueRemoved);
+    Braces::Attached.Subscribe(this, &GoldController::OnBracesAttached);
 }
 
 void GoldController::OnDestroy() {
@@ -36,6 +38,7 @@ void GoldController::OnDestroy() {
     StagesController::StageStarted.Unsubscribe(this, &GoldController::OnStageStarted);
     StagesController::StageFinished.Unsubscribe(this, &GoldController::OnStageFinished);
     Decay::Removed.Unsubscribe(this, &GoldController::OnPlaqueRemoved);
+    Braces::Attached.Unsubscribe(this, &GoldController::OnBracesAttached);
     if (_instance == this) _instance = nullptr;
 }
 

@@ -18,6 +18,8 @@
 #include "game/core/StagesController.h"
 #include "game/core/Tooth.h"
 #include "game/debug/AutoPlayer.h"
+#include "game/economy/GoldController.h"
+#include "game/issues/braces/Braces.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "sdk/NKPSdk.h"
 #include "sdk/NKPSettings.h"
@@ -144,4 +146,47 @@ TEST(HelloStage, TheBotCrossesFromOneBackMolarToTheOther) {
     ASSERT_EQ(results.size(), 1u) << "stage 2 did not finish within two minutes of game time";
     EXPECT_EQ(results.front().stage, 2);
     EXPECT_TRUE(results.front().success);
+}
+
+TEST(HelloStage, TheBotPlacesBracesAcrossBothMidlines) {
+    // Crooked teeth, braces on both sides of the upper and the lower midline after a little plaque: the
+    // inserter must reach every ghost, swinging out to reload after each bracket.
+    const fs::path assets = AssetsWithStages("braces_assets", R"([
+        {"client": "Mia", "teethDistortion": 0.3, "teethIssues": [
+            {"id": 11, "issue": "Plaque"},
+            {"id": 12, "issue": "Braces"}, {"id": 11, "issue": "Braces"}, {"id": 21, "issue": "Braces"},
+            {"id": 41, "issue": "Braces"}, {"id": 31, "issue": "Braces"}, {"id": 32, "issue": "Braces"}]}
+    ])");
+    // Each placement pays: the gold that comes while Attached is being raised (this listener hears it
+    // first, having subscribed before the game's components).
+    struct BracesPlaced {
+        int attached = 0, fixed = 0;
+        bool placing = false;
+        std::vector<int> paid;
+        void OnAttached() {
+            ++attached;
+            placing = true;
+        }
+        void OnGold(int amount) {
+            if (placing) paid.push_back(amount);
+            placing = false;
+        }
+        void OnFixed(Tooth*, ToothIssueDefinition kind) { fixed += kind == ToothIssueDefinition::Braces; }
+    } placed;
+    Braces::Attached.Subscribe(&placed, &BracesPlaced::OnAttached);
+    GoldController::RequestFloatingLabel.Subscribe(&placed, &BracesPlaced::OnGold);
+    Tooth::IssueFixed.Subscribe(&placed, &BracesPlaced::OnFixed);
+    engine::MemoryPrefs prefs;
+    const auto results = PlayShippedGame(prefs, 1, 120.0, 3, assets, [&] {
+        Braces::Attached.Unsubscribe(&placed, &BracesPlaced::OnAttached);
+        GoldController::RequestFloatingLabel.Unsubscribe(&placed, &BracesPlaced::OnGold);
+        Tooth::IssueFixed.Unsubscribe(&placed, &BracesPlaced::OnFixed);
+    });
+    ASSERT_EQ(results.size(), 1u) << "the braces stage did not finish within two minutes of game time";
+    EXPECT_TRUE(results[0].success);
+    EXPECT_EQ(placed.attached, 6);
+    EXPECT_EQ(placed.fixed, 6);
+    engine::di::AssetStore store{DefaultAssetsDir()};
+    const int income = GameAssets(store).gold.bracesPlacedIncome;
+    EXPECT_EQ(placed.paid, std::vector<int>(6, income));
 }

@@ -13,7 +13,7 @@ using Kind = ToothIssueDefinition;
 class UntreatableIssues : public ::testing::Test {
 protected:
     std::vector<MaterialDefinition> materials;
-    TemplateRegistry templates{materials};  // shows plaque only, as the game does today
+    TemplateRegistry templates{materials};  // shows plaque and braces, as the game does today
 };
 
 StageConfig Stage(std::vector<ToothIssue> placed, int topPlaque = 0, int topCaries = 0) {
@@ -46,7 +46,7 @@ TEST_F(UntreatableIssues, StagesKeepWhatCanBeTreatedAndLoseTheRest) {
 }
 
 TEST_F(UntreatableIssues, AStageLeftWithNothingGetsPlaqueInstead) {
-    std::vector<StageConfig> stages = {Stage({{13, Kind::Braces, ""}, {23, Kind::Braces, ""}}, 0, 1)};
+    std::vector<StageConfig> stages = {Stage({{13, Kind::Engravings, ""}, {23, Kind::Engravings, ""}}, 0, 1)};
     stages.push_back(StageConfig{});  // asked for nothing in the first place: left alone
     const std::vector<std::string> lines = LeaveOutUntreatableIssues(stages, templates);
 
@@ -58,7 +58,7 @@ TEST_F(UntreatableIssues, AStageLeftWithNothingGetsPlaqueInstead) {
     EXPECT_EQ(stages[1].topPlagueMax, 0);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "Caries: no teeth template can show it yet; left out of stages_control 0",
-                         "Braces: no teeth template can show it yet; left out of stages_control 0",
+                         "Engravings: no teeth template can show it yet; left out of stages_control 0",
                          "Plaque: stands in where nothing else was left, in stages_control 0"}));
 }
 
