@@ -12,6 +12,7 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       clients_animals(store.Get<std::vector<ClientConfig>>("clients/clients_animals")),
       clients_more(store.Get<std::vector<ClientConfig>>("clients/clients_more")),
       ads(store.Get<AdsConfig>("ads")),
+      abTestData(store.Get<ABTestData>("abtest_data")),
       camera(store.Get<CameraConfig>("camera/config")),
       light(store.Get<LightConfig>("light/config")),
       light_tonedDown(store.Get<LightConfig>("light/config_tonedDown")),

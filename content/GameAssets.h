@@ -17,6 +17,7 @@
 #include "game/issues/braces/BracesConfig.h"
 #include "game/issues/plaque/DecayConfig.h"
 #include "game/services/AdsConfig.h"
+#include "game/wrapper/ABTestData.h"
 #include "game/services/FeaturesListConfig.h"
 #include "game/services/RemoteConfig.h"
 #include "game/stress/StressConfig.h"
@@ -40,6 +41,7 @@ struct GameAssets {
     std::vector<ClientConfig>& clients_animals;
     std::vector<ClientConfig>& clients_more;
     AdsConfig& ads;
+    ABTestData& abTestData;
     CameraConfig& camera;
     LightConfig& light;
     LightConfig& light_tonedDown;

@@ -7,6 +7,8 @@
 #include "game/core/Loader.h"
 #include "game/services/RemoteConfig.h"
 #include "game/services/RemoteConfigHelper.h"
+#include "game/wrapper/ABTestWithParameters.h"
+#include "game/wrapper/AbTestService.h"
 #include "game/wrapper/NKWAnalyticsServices.h"
 #include "game/wrapper/NKWBannersService.h"
 #include "game/wrapper/NKWInterstitialsService.h"
@@ -25,6 +27,10 @@ void BuildLoadingScene(engine::Scene& scene, GameAssets& assets, const std::stri
     wrapper.AddComponent<NKWInterstitialsService>();
     wrapper.AddComponent<NKWRewardedAdsService>();
     wrapper.AddComponent<NKWBannersService>().bannersBackgroundTemplate = &screens::BuildBannerStrip;
+    wrapper.AddComponent<AbTestService>();
+    auto& abTests = wrapper.AddComponent<ABTestWithParameters>();
+    abTests.testData = &assets.abTestData;
+    abTests.featuresConfig = &assets.featuresList;
     wrapper.AddComponent<NKWrapper>();
     wrapper.AddComponent<RemoteConfigHelper>().remoteFeatures = &assets.remoteConfig;
     wrapper.AddComponent<NetworkCheck>();
