@@ -12,6 +12,9 @@
 #include "game/wrapper/NKWAnalyticsServices.h"
 #include "game/wrapper/NKWBannersService.h"
 #include "game/wrapper/NKWInterstitialsService.h"
+#include "game/wrapper/NKWMoreAppsService.h"
+#include "game/wrapper/NKWPrivacyService.h"
+#include "game/wrapper/NKWRateUsService.h"
 #include "game/wrapper/NKWRewardedAdsService.h"
 #include "game/wrapper/NKWCoreService.h"
 #include "game/wrapper/NKWrapper.h"
@@ -27,6 +30,9 @@ void BuildLoadingScene(engine::Scene& scene, GameAssets& assets, const std::stri
     wrapper.AddComponent<NKWInterstitialsService>();
     wrapper.AddComponent<NKWRewardedAdsService>();
     wrapper.AddComponent<NKWBannersService>().bannersBackgroundTemplate = &screens::BuildBannerStrip;
+    wrapper.AddComponent<NKWRateUsService>();
+    wrapper.AddComponent<NKWMoreAppsService>();
+    wrapper.AddComponent<NKWPrivacyService>();
     wrapper.AddComponent<AbTestService>();
     auto& abTests = wrapper.AddComponent<ABTestWithParameters>();
     abTests.testData = &assets.abTestData;

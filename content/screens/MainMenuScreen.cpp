@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/services/NativeController.h"
 #include "game/ui/BonusLevelLabel.h"
 #include "game/ui/LinkButtons.h"
 #include "game/ui/MainMenuWindow.h"
@@ -44,6 +45,15 @@ Window& BuildMainMenuScreen(ScreenBuilder& b, engine::GameObject& canvas, Window
 
     // The stage's client, waiting between the title and the play button.
     b.ClientFigure("ClientFigure", root, anchors::center, {0, 40}, 1.6f, true, false);
+
+    // The publisher's cross-promotion card between the play button and the links, framed while shown.
+    // The card is the campaign's surface; its frame, drawn over it, carries what the campaign shows.
+    engine::Image& card = b.Image("NativeCampaign", root, anchors::bottom, {0, 390}, {600, 110}, palette::panel, "Rounded");
+    engine::GameObject& frame = b.Element("NativeBorder", root, anchors::bottom, {0, 390}, {620, 130});
+    b.Image("NativeFrame", frame, anchors::center, {0, 0}, {620, 130}, palette::gold, "Frame");
+    b.Image("NativeIcon", frame, anchors::left, {70, 0}, {80, 80}, palette::gold, "Star");
+    b.Label("NativeText", frame, anchors::center, {40, 0}, {460, 90}, "Try our other games!", 38);
+    card.gameObject().AddComponent<NativeController>().border = &frame;
 
     b.Button("StartGameButton", root, anchors::bottom, {0, 560}, {640, 190}, "PLAY", palette::success, 96)
         .gameObject()
