@@ -11,3 +11,11 @@ inline void PlaqueOnEveryTooth(StageConfig& stage, int teeth) {
     stage.stress = 0.0f;
     stage.teethDistortion = 0.2f;
 }
+
+// The same with caries holes in place of the plaque.
+inline void CariesOnEveryTooth(StageConfig& stage, int teeth) {
+    PlaqueOnEveryTooth(stage, 0);
+    stage.topPlagueMax = stage.botPlagueMax = 0;
+    stage.topCariesMin = stage.botCariesMin = teeth / 2;
+    stage.topCariesMax = stage.botCariesMax = teeth / 2 + 1;
+}

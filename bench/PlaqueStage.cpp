@@ -4,7 +4,9 @@
 // plaque cleaning stage, timed from before the engine's Frame to after it.
 //
 // Argument: how many teeth carry plaque, half in each jaw: 32 (the whole mouth) and 2 (the same game
-// with almost no plaque in play, for comparison).
+// with almost no plaque in play, for comparison). BM_CariesStageFrame is the same with a caries hole on
+// every tooth and the filler in hand (a frame there counts as quiet when no hole completed in it or in
+// the two frames before).
 //
 // Counters:
 //   median_ms, p99_ms        frame time over the iterations
@@ -40,12 +42,13 @@
 #include "engine/core/Engine.h"
 #include "engine/di/AssetStore.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/TeethController.h"
+#include "game/issues/caries/Hole.h"
 #include "game/issues/plaque/Decay.h"
 #include "game/issues/plaque/DecayFragment.h"
 #include "sdk/NKPSdk.h"
@@ -119,18 +122,24 @@ struct PlaqueCounts {
     void OnLayer() { ++layers; }
 };
 
-// The shipped game with its first stage rewritten: plaque on every tooth and no stress, so the stage
-// can be played for as long as the measurement lasts.
+using Kind = ToothIssueDefinition;
+
+// The shipped game with its first stage rewritten: plaque (or caries) on every tooth and no stress, so
+// the stage can be played for as long as the measurement lasts.
 class PlaqueStageGame {
 public:
-    // `teeth`: how many teeth carry plaque, half in each jaw.
-    bool Start(int teeth) {
+    // `teeth`: how many teeth carry the issue, half in each jaw.
+    bool Start(int teeth, Kind kind = Kind::Plaque) {
+        _kind = kind;
         assets.emplace(store);
         if (!store.ok()) {
             std::fprintf(stderr, "%s\n", store.Report().c_str());
             return false;
         }
-        PlaqueOnEveryTooth(assets->stages_control.at(0), teeth);
+        if (kind == Kind::Caries)
+            CariesOnEveryTooth(assets->stages_control.at(0), teeth);
+        else
+            PlaqueOnEveryTooth(assets->stages_control.at(0), teeth);
 
         platform.ConfigureHeadless(1);
         platform.Install(engine);
@@ -151,11 +160,13 @@ public:
         for (int i = 0; i < 30; ++i) engine.Frame(kFrame);
         DecayFragment::Removed.Subscribe(&counts, &PlaqueCounts::OnFragment);
         Decay::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
+        Hole::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
         return true;
     }
     ~PlaqueStageGame() {
         DecayFragment::Removed.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
         Decay::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
+        Hole::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
         engine.Shutdown();
         NKPSdk::Reset();
     }
@@ -169,7 +180,7 @@ public:
 
     bool PlaqueStageOn() const {
         auto teeth = engine.FindObjectsOfType<TeethController>();
-        return !teeth.empty() && teeth.front()->currentCleaningStage() == ToothIssueDefinition::Plaque;
+        return !teeth.empty() && teeth.front()->currentCleaningStage() == _kind;
     }
 
     engine::LogCapture quiet;  // the game's log lines stay out of the report
@@ -181,12 +192,15 @@ public:
     SweepingFinger finger;
     PlaqueCounts counts;
     engine::Engine engine;
+
+private:
+    Kind _kind = Kind::Plaque;
 };
 
-void BM_PlaqueStageFrame(benchmark::State& state) {
+void MeasureStageFrames(benchmark::State& state, Kind kind) {
     auto game = std::make_unique<PlaqueStageGame>();
-    if (!game->Start(static_cast<int>(state.range(0)))) {
-        state.SkipWithError("the plaque stage did not start");
+    if (!game->Start(static_cast<int>(state.range(0)), kind)) {
+        state.SkipWithError("the stage did not start");
         return;
     }
     std::vector<double> frameMs;
@@ -234,7 +248,11 @@ void BM_PlaqueStageFrame(benchmark::State& state) {
     state.counters["layers_clean"] = game->counts.layers - layersBefore;
 }
 
+void BM_PlaqueStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Plaque); }
+void BM_CariesStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Caries); }
+
 BENCHMARK(BM_PlaqueStageFrame)->Arg(32)->Arg(2)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CariesStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -25,6 +25,7 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       toolsSet(store.Get<ToolsSetConfig>("tools_set")),
       gold(store.Get<GoldConfig>("gold")),
       plaque(store.Get<DecayConfig>("plaque/config")),
+      caries(store.Get<HoleConfig>("caries/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
       templates(materials),
       sfx(GameSounds::Shared()),
@@ -60,5 +61,9 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
         if (!templates.FindMaterial(plaque.plaqueMaterials[i]))
             lines.push_back("plaque/config.json: plaqueMaterials[" + std::to_string(i) + "]: no material named \"" +
                             plaque.plaqueMaterials[i] + "\"");
+    // A hole that the tool never cleans or whose spots never fill would hold its stage for good.
+    for (const auto& [field, speed] : {std::pair{"cleanSpeed", caries.cleanSpeed}, std::pair{"fillSpeed", caries.fillSpeed}})
+        if (!(speed > 0.0f))
+            lines.push_back(std::string("caries/config.json: ") + field + ": must be above 0, got " + std::to_string(speed));
     return lines;
 }

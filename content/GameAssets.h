@@ -14,6 +14,7 @@
 #include "game/core/TeethConfig.h"
 #include "game/economy/SkinsConfig.h"
 #include "game/economy/StudioUpgradesConfig.h"
+#include "game/issues/caries/HoleConfig.h"
 #include "game/issues/plaque/DecayConfig.h"
 #include "game/services/FeaturesListConfig.h"
 #include "game/services/RemoteConfig.h"
@@ -51,6 +52,7 @@ struct GameAssets {
     ToolsSetConfig& toolsSet;
     GoldConfig& gold;
     DecayConfig& plaque;
+    HoleConfig& caries;
     std::vector<MaterialDefinition>& materials;
     // The templates and materials that the assets above name; built from `materials`.
     TemplateRegistry templates;

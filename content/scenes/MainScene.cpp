@@ -30,6 +30,7 @@
 #include "game/core/TeethStartupAnimationController.h"
 #include "game/economy/SkinsInstaller.h"
 #include "game/economy/StudioUpgradesInstaller.h"
+#include "game/issues/caries/HoleInstaller.h"
 #include "game/issues/plaque/DecayInstaller.h"
 #include "game/services/FeaturesListInstaller.h"
 #include "game/services/RemoteConfigInstaller.h"
@@ -57,6 +58,7 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<ToolsInstaller>(a.toolsSet);
     context.AddInstaller<GoldInstaller>(a.gold);
     context.AddInstaller<DecayInstaller>(a.plaque);
+    context.AddInstaller<HoleInstaller>(a.caries);
     context.AddInstaller<SFXInstaller>(a.sfx);
 }
 

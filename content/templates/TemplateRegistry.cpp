@@ -2,6 +2,7 @@
 
 #include "content/templates/ToolTemplates.h"
 
+#include "content/templates/CariesView.h"
 #include "content/templates/ClientViewTemplate.h"
 #include "content/templates/FaceTemplate.h"
 #include "content/templates/PlaqueView.h"
@@ -18,6 +19,7 @@ TemplateRegistry::TemplateRegistry(const std::vector<MaterialDefinition>& materi
         _materials[m.name] = std::move(material);
     }
     RegisterPlaqueView(*this);
+    RegisterCariesView(*this);
     RegisterTeethTemplates(*this);
     RegisterFaceTemplates(*this);
     RegisterClientViewTemplates(*this);

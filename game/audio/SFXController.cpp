@@ -15,6 +15,7 @@
 #include "game/core/StagesController.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/Tooth.h"
+#include "game/issues/caries/Hole.h"
 #include "game/issues/plaque/DecayFragment.h"
 
 void SFXController::Inject(const engine::di::Container& container) { container.Fill(_config); }
@@ -40,6 +41,7 @@ void SFXController::Awake() {
     StagesController::StageFinished.Subscribe(this, &SFXController::OnStageFinished);
     Tooth::ToothFixed.Subscribe(this, &SFXController::OnToothFixed);
     DecayFragment::Removed.Subscribe(this, &SFXController::OnPlaqueFragmentRemoved);
+    Hole::FillingUp.Subscribe(this, &SFXController::OnHoleFillingUp);
     SFXButton::RequestPositiveSoundEffect.Subscribe(this, &SFXController::OnPositiveSoundRequested);
     SFXButton::RequestNegativeSoundEffect.Subscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Subscribe(this, &SFXController::OnPurchaseSoundRequested);
@@ -50,7 +52,6 @@ void SFXController::Awake() {
     //   Braces.Attached, GemView.Attached     -> PlayRandom(braceletAttached), PlayRandom(gemAttached)
     //   DeadTooth.RemovingStarted             -> OnDeadToothRemovingStarted()
     //   DeadTooth.ProgressChanged             -> OnDeadToothProgressChanged(progress)
-    //   Hole.FillingUp                        -> FeedLoop(foamLoop)
     //   GoldenGrillsFragment.Removed          -> FeedLoop(paintLoop)
     //   SharpeningFragment.Removed, DestructionFragment.Removed -> FeedLoop(drillLoop)
 }
@@ -60,6 +61,7 @@ void SFXController::OnDestroy() {
     StagesController::StageFinished.Unsubscribe(this, &SFXController::OnStageFinished);
     Tooth::ToothFixed.Unsubscribe(this, &SFXController::OnToothFixed);
     DecayFragment::Removed.Unsubscribe(this, &SFXController::OnPlaqueFragmentRemoved);
+    Hole::FillingUp.Unsubscribe(this, &SFXController::OnHoleFillingUp);
     SFXButton::RequestPositiveSoundEffect.Unsubscribe(this, &SFXController::OnPositiveSoundRequested);
     SFXButton::RequestNegativeSoundEffect.Unsubscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Unsubscribe(this, &SFXController::OnPurchaseSoundRequested);
@@ -131,6 +133,10 @@ void SFXController::OnPlaqueFragmentRemoved() {
     if (_playSoundTimer > 0.0f) return;
     _playSoundTimer = _playSoundTimeLimit;
     PlayRandom(_config->plaquePeeled);
+}
+
+void SFXController::OnHoleFillingUp() {
+    if (_config) FeedLoop(_config->foamLoop);
 }
 
 void SFXController::OnPositiveSoundRequested() {

@@ -47,6 +47,7 @@ public:
     void OnStageFinished(int stage, bool success, bool skipped);
     void OnToothFixed(Tooth* tooth);
     void OnPlaqueFragmentRemoved();
+    void OnHoleFillingUp();
     void OnPositiveSoundRequested();
     void OnNegativeSoundRequested();
     void OnPurchaseSoundRequested();

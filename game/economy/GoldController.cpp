@@ -12,6 +12,7 @@
 #include "game/core/StagesController.h"
 #include "game/core/StoredKeys.h"
 #include "game/economy/GoldConfig.h"
+#include "game/issues/caries/Hole.h"
 #include "game/issues/plaque/Decay.h"
 #include "game/services/RemoteConfig.h"
 
@@ -29,6 +30,7 @@ void GoldController::Awake() {
     StagesController::StageStarted.Subscribe(this, &GoldController::OnStageStarted);
     StagesController::StageFinished.Subscribe(this, &GoldController::OnStageFinished);
     Decay::Removed.Subscribe(this, &GoldController::OnPlaqueRemoved);
+    Hole::Removed.Subscribe(this, &GoldController::OnCariesRemoved);
 }
 
 void GoldController::OnDestroy() {
@@ -36,6 +38,7 @@ void GoldController::OnDestroy() {
     StagesController::StageStarted.Unsubscribe(this, &GoldController::OnStageStarted);
     StagesController::StageFinished.Unsubscribe(this, &GoldController::OnStageFinished);
     Decay::Removed.Unsubscribe(this, &GoldController::OnPlaqueRemoved);
+    Hole::Removed.Unsubscribe(this, &GoldController::OnCariesRemoved);
     if (_instance == this) _instance = nullptr;
 }
 

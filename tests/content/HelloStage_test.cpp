@@ -133,6 +133,27 @@ TEST(HelloStage, APlacedDeadToothIsCleanedAsPlaque) {
     EXPECT_EQ(fixes.count, 2);
 }
 
+TEST(HelloStage, TheBotCleansAndFillsEveryCariesHole) {
+    // Holes on four named teeth, front and back, in both jaws: the filler cleans each hole's inside,
+    // fills its spots, and every tooth ends healthy.
+    const fs::path assets = AssetsWithStages("caries_assets", R"([
+        {"client": "Mia", "teethIssues": [{"id": 11, "issue": "Caries"}, {"id": 26, "issue": "Caries"},
+                                          {"id": 37, "issue": "Caries"}, {"id": 43, "issue": "Caries"}]}
+    ])");
+    struct CariesFixes {
+        int count = 0;
+        void OnFixed(Tooth*, ToothIssueDefinition kind) { count += kind == ToothIssueDefinition::Caries; }
+    } fixes;
+    Tooth::IssueFixed.Subscribe(&fixes, &CariesFixes::OnFixed);
+    engine::MemoryPrefs prefs;
+    const auto results = PlayShippedGame(prefs, 1, 120.0, 1, assets,
+                                         [&] { Tooth::IssueFixed.Unsubscribe(&fixes, &CariesFixes::OnFixed); });
+    ASSERT_EQ(results.size(), 1u) << "the caries stage did not finish within two minutes of game time";
+    EXPECT_TRUE(results[0].success);
+    EXPECT_EQ(fixes.count, 4);
+    EXPECT_GT(results[0].goldEarned, 0);
+}
+
 // A player who has played two stages, on a seed where the third stage leaves the last plaque on the
 // upper right wisdom tooth (18) once the lower left one (38) is clean: the tool has to swing across the
 // front to the other end of its range, not round the back of the mouth, where its bounds stop it.

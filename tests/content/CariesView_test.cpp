@@ -1,0 +1,58 @@
+// The caries view every tooth of the shipped teeth carries: a broken tooth whose hole sits on the front
+// of the crown above the gum, the hole with its four filling spots within reach of the tool, and an
+// inside of its own for each tooth.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ShippedContent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/Tooth.h"
+#include "game/issues/caries/Hole.h"
+#include "game/issues/caries/HoleFill.h"
+
+namespace {
+
+using Kind = ToothIssueDefinition;
+using ShippedCariesView = ShippedContent;
+
+TEST_F(ShippedCariesView, EveryToothHasAHoleWithFourSpotsOnItsFront) {
+    engine::GameObject* root = Spawn("teeth_adult");
+    ASSERT_NE(root, nullptr);
+    std::set<const engine::Material*> insides;
+    for (Tooth* tooth : root->GetComponentsInChildren<Tooth>(true)) {
+        SCOPED_TRACE(tooth->toothId);
+        engine::GameObject* view = tooth->View(Kind::Caries);
+        ASSERT_NE(view, nullptr);
+        Hole* hole = view->GetComponentInChildren<Hole>(true);
+        ASSERT_NE(hole, nullptr);
+        EXPECT_EQ(hole->holeFills().size(), 4u);
+        ASSERT_NE(hole->brokenToothRenderer, nullptr);
+        ASSERT_EQ(hole->brokenToothRenderer->sharedMaterials().size(), 2u);
+        EXPECT_EQ(hole->brokenToothRenderer->mesh->subMeshCount(), 2u) << "the crown and the hole's inside";
+        insides.insert(hole->brokenToothRenderer->sharedMaterials()[1].get());
+
+        // In the tooth's space: on the front (-Z), above the crown's middle (the gum covers its foot).
+        const glm::vec3 at = tooth->transform().InverseTransformPoint(hole->transform().position());
+        EXPECT_LT(at.z, 0.0f);
+        EXPECT_GT(at.y, -0.05f);
+        const auto* collider = hole->gameObject().GetComponent<engine::SphereCollider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_TRUE(collider->isTrigger());
+        for (HoleFill* spot : hole->holeFills()) {
+            ASSERT_NE(spot->fillTransform, nullptr);
+            EXPECT_EQ(spot->gameObject().layer(), hole->gameObject().layer()) << "out of each other's way";
+        }
+    }
+    EXPECT_EQ(insides.size(), 32u) << "each hole is cleaned on its own";
+}
+
+TEST_F(ShippedCariesView, ASpeedThatNeverFinishesIsReportedAtLoad) {
+    assets->caries.fillSpeed = 0.0f;
+    const std::vector<std::string> problems = assets->ReferenceProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], "caries/config.json: fillSpeed: must be above 0, got 0.000000");
+}
+
+}  // namespace
