@@ -12,10 +12,16 @@ inline void PlaqueOnEveryTooth(StageConfig& stage, int teeth) {
     stage.teethDistortion = 0.2f;
 }
 
-// The same with caries holes in place of the plaque.
-inline void CariesOnEveryTooth(StageConfig& stage, int teeth) {
-    PlaqueOnEveryTooth(stage, 0);
-    stage.topPlagueMax = stage.botPlagueMax = 0;
-    stage.topCariesMin = stage.botCariesMin = teeth / 2;
-    stage.topCariesMax = stage.botCariesMax = teeth / 2 + 1;
+// The same with another issue in place of the plaque: caries at random, water placed on the first
+// `teeth` teeth of the mouth (it comes on named teeth only).
+inline void IssueOnEveryTooth(StageConfig& stage, ToothIssueDefinition kind, int teeth) {
+    PlaqueOnEveryTooth(stage, teeth);
+    if (kind == ToothIssueDefinition::Plaque) return;
+    stage.topPlagueMin = stage.botPlagueMin = stage.topPlagueMax = stage.botPlagueMax = 0;
+    if (kind == ToothIssueDefinition::Caries) {
+        stage.topCariesMin = stage.botCariesMin = teeth / 2;
+        stage.topCariesMax = stage.botCariesMax = teeth / 2 + 1;
+        return;
+    }
+    for (int i = 0; i < teeth; ++i) stage.teethIssues.push_back({(i / 8 + 1) * 10 + i % 8 + 1, kind, ""});
 }

@@ -6,7 +6,7 @@
 // Argument: how many teeth carry plaque, half in each jaw: 32 (the whole mouth) and 2 (the same game
 // with almost no plaque in play, for comparison). BM_CariesStageFrame is the same with a caries hole on
 // every tooth and the filler in hand (a frame there counts as quiet when no hole completed in it or in
-// the two frames before).
+// the two frames before), BM_WaterStageFrame with droplets on every tooth and the suction tool.
 //
 // Counters:
 //   median_ms, p99_ms        frame time over the iterations
@@ -51,6 +51,7 @@
 #include "game/issues/caries/Hole.h"
 #include "game/issues/plaque/Decay.h"
 #include "game/issues/plaque/DecayFragment.h"
+#include "game/issues/water/Water.h"
 #include "sdk/NKPSdk.h"
 #include "support/CountingNew.h"
 
@@ -136,10 +137,7 @@ public:
             std::fprintf(stderr, "%s\n", store.Report().c_str());
             return false;
         }
-        if (kind == Kind::Caries)
-            CariesOnEveryTooth(assets->stages_control.at(0), teeth);
-        else
-            PlaqueOnEveryTooth(assets->stages_control.at(0), teeth);
+        IssueOnEveryTooth(assets->stages_control.at(0), kind, teeth);
 
         platform.ConfigureHeadless(1);
         platform.Install(engine);
@@ -161,12 +159,14 @@ public:
         DecayFragment::Removed.Subscribe(&counts, &PlaqueCounts::OnFragment);
         Decay::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
         Hole::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
+        Water::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
         return true;
     }
     ~PlaqueStageGame() {
         DecayFragment::Removed.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
         Decay::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
         Hole::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
+        Water::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
         engine.Shutdown();
         NKPSdk::Reset();
     }
@@ -250,9 +250,11 @@ void MeasureStageFrames(benchmark::State& state, Kind kind) {
 
 void BM_PlaqueStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Plaque); }
 void BM_CariesStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Caries); }
+void BM_WaterStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::SuckWater); }
 
 BENCHMARK(BM_PlaqueStageFrame)->Arg(32)->Arg(2)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CariesStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WaterStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

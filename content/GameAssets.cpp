@@ -26,6 +26,7 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       gold(store.Get<GoldConfig>("gold")),
       plaque(store.Get<DecayConfig>("plaque/config")),
       caries(store.Get<HoleConfig>("caries/config")),
+      water(store.Get<WaterConfig>("water/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
       templates(materials),
       sfx(GameSounds::Shared()),

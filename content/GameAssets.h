@@ -16,6 +16,7 @@
 #include "game/economy/StudioUpgradesConfig.h"
 #include "game/issues/caries/HoleConfig.h"
 #include "game/issues/plaque/DecayConfig.h"
+#include "game/issues/water/WaterConfig.h"
 #include "game/services/FeaturesListConfig.h"
 #include "game/services/RemoteConfig.h"
 #include "game/stress/StressConfig.h"
@@ -53,6 +54,7 @@ struct GameAssets {
     GoldConfig& gold;
     DecayConfig& plaque;
     HoleConfig& caries;
+    WaterConfig& water;
     std::vector<MaterialDefinition>& materials;
     // The templates and materials that the assets above name; built from `materials`.
     TemplateRegistry templates;

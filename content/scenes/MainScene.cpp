@@ -32,6 +32,7 @@
 #include "game/economy/StudioUpgradesInstaller.h"
 #include "game/issues/caries/HoleInstaller.h"
 #include "game/issues/plaque/DecayInstaller.h"
+#include "game/issues/water/WaterInstaller.h"
 #include "game/services/FeaturesListInstaller.h"
 #include "game/services/RemoteConfigInstaller.h"
 #include "game/stress/StressInstaller.h"
@@ -59,6 +60,7 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<GoldInstaller>(a.gold);
     context.AddInstaller<DecayInstaller>(a.plaque);
     context.AddInstaller<HoleInstaller>(a.caries);
+    context.AddInstaller<WaterInstaller>(a.water);
     context.AddInstaller<SFXInstaller>(a.sfx);
 }
 

@@ -8,6 +8,7 @@
 #include "content/templates/PlaqueView.h"
 #include "content/templates/StudioTemplate.h"
 #include "content/templates/TeethTemplate.h"
+#include "content/templates/WaterView.h"
 #include "game/core/ClientConfig.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ TemplateRegistry::TemplateRegistry(const std::vector<MaterialDefinition>& materi
     }
     RegisterPlaqueView(*this);
     RegisterCariesView(*this);
+    RegisterWaterView(*this);
     RegisterTeethTemplates(*this);
     RegisterFaceTemplates(*this);
     RegisterClientViewTemplates(*this);

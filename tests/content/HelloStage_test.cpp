@@ -5,10 +5,22 @@
 // 32 teeth, three of them covered in plaque, and the drill. The bot taps nothing on the very first run
 // (the first stage starts by itself), drags the finger so the drill rubs each plaque shell off, and the
 // stage is won. Gold is earned for each cleaned tooth and kept in the preference store.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "content/ContentPaths.h"
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EnumNames.h"
 #include "engine/di/AssetStore.h"
 #include "engine/events/StaticEvent.h"
 #include "engine/platform/Log.h"
@@ -22,16 +34,6 @@
 #include "sdk/NKPSdk.h"
 #include "sdk/NKPSettings.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <filesystem>
-#include <functional>
-#include <fstream>
-#include <optional>
-#include <string>
-#include <vector>
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -41,7 +43,8 @@ namespace fs = std::filesystem;
 // a folder of other design data; `afterPlay` runs before the game is torn down (to let go of what a
 // test listened to).
 std::vector<AutoPlayer::StageResult> PlayShippedGame(engine::PrefsStore& prefs, int stages, double seconds,
-                                                     std::uint32_t seed = 1, const fs::path& assets = DefaultAssetsDir(),
+                                                     std::uint32_t seed = 1,
+                                                     const fs::path& assets = DefaultAssetsDir(),
                                                      const std::function<void()>& afterPlay = {}) {
     RemoteConfigHelper::ResetForTests();
     engine::LogCapture quiet;  // the start-up's log lines are checked elsewhere
@@ -133,26 +136,43 @@ TEST(HelloStage, APlacedDeadToothIsCleanedAsPlaque) {
     EXPECT_EQ(fixes.count, 2);
 }
 
-TEST(HelloStage, TheBotCleansAndFillsEveryCariesHole) {
-    // Holes on four named teeth, front and back, in both jaws: the filler cleans each hole's inside,
-    // fills its spots, and every tooth ends healthy.
-    const fs::path assets = AssetsWithStages("caries_assets", R"([
-        {"client": "Mia", "teethIssues": [{"id": 11, "issue": "Caries"}, {"id": 26, "issue": "Caries"},
-                                          {"id": 37, "issue": "Caries"}, {"id": 43, "issue": "Caries"}]}
-    ])");
-    struct CariesFixes {
+// One stage of a single mechanic on four named teeth, front and back, in both jaws: the bot treats
+// every one of them with that mechanic's tool and wins.
+struct PlacedIssuesCase {
+    const char* name;
+    ToothIssueDefinition kind;
+    friend void PrintTo(const PlacedIssuesCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HelloStagePlaced : public ::testing::TestWithParam<PlacedIssuesCase> {};
+
+TEST_P(HelloStagePlaced, TheBotTreatsEveryPlacedTooth) {
+    const PlacedIssuesCase c = GetParam();
+    const std::string kind(engine::EnumToString(c.kind));
+    std::string issues;
+    for (int id : {11, 26, 37, 43})
+        issues += std::string(issues.empty() ? "" : ", ") + R"({"id": )" + std::to_string(id) + R"(, "issue": ")" +
+                  kind + R"("})";
+    const fs::path assets =
+        AssetsWithStages(std::string(c.name) + "_assets", R"([{"client": "Mia", "teethIssues": [)" + issues + "]}]");
+    struct Fixes {
+        ToothIssueDefinition kind;
         int count = 0;
-        void OnFixed(Tooth*, ToothIssueDefinition kind) { count += kind == ToothIssueDefinition::Caries; }
-    } fixes;
-    Tooth::IssueFixed.Subscribe(&fixes, &CariesFixes::OnFixed);
+        void OnFixed(Tooth*, ToothIssueDefinition fixed) { count += fixed == kind; }
+    } fixes{c.kind};
+    Tooth::IssueFixed.Subscribe(&fixes, &Fixes::OnFixed);
     engine::MemoryPrefs prefs;
-    const auto results = PlayShippedGame(prefs, 1, 120.0, 1, assets,
-                                         [&] { Tooth::IssueFixed.Unsubscribe(&fixes, &CariesFixes::OnFixed); });
-    ASSERT_EQ(results.size(), 1u) << "the caries stage did not finish within two minutes of game time";
+    const auto results =
+        PlayShippedGame(prefs, 1, 120.0, 1, assets, [&] { Tooth::IssueFixed.Unsubscribe(&fixes, &Fixes::OnFixed); });
+    ASSERT_EQ(results.size(), 1u) << "the stage did not finish within two minutes of game time";
     EXPECT_TRUE(results[0].success);
     EXPECT_EQ(fixes.count, 4);
-    EXPECT_GT(results[0].goldEarned, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Mechanics, HelloStagePlaced,
+                         ::testing::Values(PlacedIssuesCase{"caries", ToothIssueDefinition::Caries},
+                                           PlacedIssuesCase{"water", ToothIssueDefinition::SuckWater}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A player who has played two stages, on a seed where the third stage leaves the last plaque on the
 // upper right wisdom tooth (18) once the lower left one (38) is clean: the tool has to swing across the

@@ -1,6 +1,6 @@
-// The caries view every tooth of the shipped teeth carries: a broken tooth whose hole sits on the front
-// of the crown above the gum, the hole with its four filling spots within reach of the tool, and an
-// inside of its own for each tooth.
+// The issue views every tooth of the shipped teeth carries. Caries: a broken tooth whose hole sits on
+// the front of the crown above the gum, the hole with its four filling spots within reach of the tool,
+// and an inside of its own for each tooth. Water: droplets on the front of the crown.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,13 +11,15 @@
 #include "game/core/Tooth.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/caries/HoleFill.h"
+#include "game/issues/water/Water.h"
+#include "game/issues/water/WaterFragment.h"
 
 namespace {
 
 using Kind = ToothIssueDefinition;
-using ShippedCariesView = ShippedContent;
+using ShippedIssueViews = ShippedContent;
 
-TEST_F(ShippedCariesView, EveryToothHasAHoleWithFourSpotsOnItsFront) {
+TEST_F(ShippedIssueViews, EveryToothHasAHoleWithFourSpotsOnItsFront) {
     engine::GameObject* root = Spawn("teeth_adult");
     ASSERT_NE(root, nullptr);
     std::set<const engine::Material*> insides;
@@ -48,7 +50,24 @@ TEST_F(ShippedCariesView, EveryToothHasAHoleWithFourSpotsOnItsFront) {
     EXPECT_EQ(insides.size(), 32u) << "each hole is cleaned on its own";
 }
 
-TEST_F(ShippedCariesView, ASpeedThatNeverFinishesIsReportedAtLoad) {
+TEST_F(ShippedIssueViews, EveryToothHasSixDropletsOnItsFront) {
+    engine::GameObject* root = Spawn("teeth_adult");
+    ASSERT_NE(root, nullptr);
+    for (Tooth* tooth : root->GetComponentsInChildren<Tooth>(true)) {
+        SCOPED_TRACE(tooth->toothId);
+        engine::GameObject* view = tooth->View(Kind::SuckWater);
+        ASSERT_NE(view, nullptr);
+        Water* water = view->GetComponent<Water>();
+        ASSERT_NE(water, nullptr);
+        EXPECT_EQ(water->waterFragments().size(), 6u);
+        for (WaterFragment* droplet : water->waterFragments()) {
+            EXPECT_LT(tooth->transform().InverseTransformPoint(droplet->transform().position()).z, 0.0f);
+            EXPECT_NE(droplet->gameObject().GetComponent<engine::SphereCollider>(), nullptr);
+        }
+    }
+}
+
+TEST_F(ShippedIssueViews, ASpeedThatNeverFinishesIsReportedAtLoad) {
     assets->caries.fillSpeed = 0.0f;
     const std::vector<std::string> problems = assets->ReferenceProblems();
     ASSERT_EQ(problems.size(), 1u);
