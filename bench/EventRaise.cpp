@@ -1,12 +1,13 @@
 // Raising a StaticEvent against calling the same handlers through std::function, in one run.
 // Each handler adds to its receiver, so the calls cannot be optimised away.
+#include "engine/events/StaticEvent.h"
+
 #include <benchmark/benchmark.h>
+
+#include "support/CountingNew.h"
 
 #include <functional>
 #include <vector>
-
-#include "engine/events/StaticEvent.h"
-#include "support/CountingNew.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ void BM_StaticEventRaise(benchmark::State& state) {
         gEvent.Raise(++v & 7);
         benchmark::ClobberMemory();
     }
-    state.counters["allocs_per_raise"] = benchmark::Counter(static_cast<double>(counting_new::Count() - before) /
-                                                            static_cast<double>(state.iterations()));
+    state.counters["allocs_per_raise"] =
+        benchmark::Counter(static_cast<double>(counting_new::Count() - before) / static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(receivers.front().total);
     gEvent.Clear();
 }

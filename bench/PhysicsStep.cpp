@@ -10,6 +10,12 @@
 // Counters: median_us (median step), allocs_per_step (global operator new) and bullet_allocs_per_step
 // (Bullet's own allocator), and on our layer ratio_to_plain (our median over plain Bullet's, same
 // argument, same run).
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/BulletImpl.h"  // ParkedShape: plain Bullet gets the same tuning
+
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -21,11 +27,6 @@
 #include <new>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/bullet/BulletImpl.h"  // ParkedShape: plain Bullet gets the same tuning
 #include "support/CountingNew.h"
 
 namespace {

@@ -42,8 +42,8 @@
 #include "engine/core/Engine.h"
 #include "engine/di/AssetStore.h"
 #include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/ui/Canvas.h"
@@ -125,7 +125,7 @@ struct PlaqueCounts {
 
 using Kind = ToothIssueDefinition;
 
-// The shipped game with its first stage rewritten: plaque (or caries) on every tooth and no stress, so
+// The shipped game with its first stage rewritten: plaque (caries, water) on every tooth and no stress, so
 // the stage can be played for as long as the measurement lasts.
 class PlaqueStageGame {
 public:

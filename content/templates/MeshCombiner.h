@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/render/Mesh.h"
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <string>
-
-#include "engine/render/Mesh.h"
 
 // Joins meshes placed by matrices into one mesh with submeshes, so a piece made of several shapes
 // (a head with its nose and ears) is drawn by one renderer with one material per submesh.

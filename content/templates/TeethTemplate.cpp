@@ -1,11 +1,5 @@
 #include "content/templates/TeethTemplate.h"
 
-#include <algorithm>
-#include <cmath>
-#include <glm/geometric.hpp>
-#include <glm/gtc/constants.hpp>
-#include <memory>
-
 #include "content/templates/TemplateRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -13,6 +7,12 @@
 #include "game/core/Tooth.h"
 #include "game/issues/feedback/ToothFixedBlingController.h"
 #include "game/issues/feedback/ToothFixedParticleSystemController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <memory>
 
 namespace {
 

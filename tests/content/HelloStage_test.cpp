@@ -5,17 +5,6 @@
 // 32 teeth, three of them covered in plaque, and the drill. The bot taps nothing on the very first run
 // (the first stage starts by itself), drags the finger so the drill rubs each plaque shell off, and the
 // stage is won. Gold is earned for each cleaned tooth and kept in the preference store.
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <optional>
-#include <ostream>
-#include <string>
-#include <vector>
-
 #include "content/ContentPaths.h"
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
@@ -34,6 +23,17 @@
 #include "sdk/NKPSdk.h"
 #include "sdk/NKPSettings.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,8 +43,7 @@ namespace fs = std::filesystem;
 // a folder of other design data; `afterPlay` runs before the game is torn down (to let go of what a
 // test listened to).
 std::vector<AutoPlayer::StageResult> PlayShippedGame(engine::PrefsStore& prefs, int stages, double seconds,
-                                                     std::uint32_t seed = 1,
-                                                     const fs::path& assets = DefaultAssetsDir(),
+                                                     std::uint32_t seed = 1, const fs::path& assets = DefaultAssetsDir(),
                                                      const std::function<void()>& afterPlay = {}) {
     RemoteConfigHelper::ResetForTests();
     engine::LogCapture quiet;  // the start-up's log lines are checked elsewhere

@@ -74,4 +74,12 @@ TEST_F(ShippedIssueViews, ASpeedThatNeverFinishesIsReportedAtLoad) {
     EXPECT_EQ(problems[0], "caries/config.json: fillSpeed: must be above 0, got 0.000000");
 }
 
+TEST_F(ShippedIssueViews, DropletSizesThatCannotBeDrawnAreReportedAtLoad) {
+    assets->water.minSize = 0.4f;
+    assets->water.maxSize = 0.2f;
+    EXPECT_EQ(assets->ReferenceProblems(),
+              std::vector<std::string>{
+                  "water/config.json: minSize and maxSize: need 0 < minSize <= maxSize, got 0.400000 and 0.200000"});
+}
+
 }  // namespace
