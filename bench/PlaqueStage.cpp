@@ -6,7 +6,8 @@
 // Argument: how many teeth carry plaque, half in each jaw: 32 (the whole mouth) and 2 (the same game
 // with almost no plaque in play, for comparison). BM_CariesStageFrame is the same with a caries hole on
 // every tooth and the filler in hand (a frame there counts as quiet when no hole completed in it or in
-// the two frames before), BM_WaterStageFrame with droplets on every tooth and the suction tool.
+// the two frames before), BM_WaterStageFrame with droplets on every tooth and the suction tool (a
+// sucked droplet counts as a piece off).
 //
 // Counters:
 //   median_ms, p99_ms        frame time over the iterations
@@ -171,6 +172,14 @@ public:
         NKPSdk::Reset();
     }
 
+    // Water droplets sucked so far (they raise no event of their own class): counted as pieces off.
+    // Looked up between the timed frames.
+    int DropletsSucked() const {
+        int n = 0;
+        for (const Water* water : engine.FindObjectsOfType<Water>()) n += water->waterSucked();
+        return n;
+    }
+
     // Bodies of the stage's physics that went from kinematic to dynamic or back so far.
     std::int64_t BodySwitches() const {
         const engine::Scene* scene = engine.activeScene();
@@ -212,6 +221,7 @@ void MeasureStageFrames(benchmark::State& state, Kind kind) {
     const int fragmentsBefore = game->counts.fragments, layersBefore = game->counts.layers;
 
     for (auto _ : state) {
+        if (kind == Kind::SuckWater) game->counts.fragments = game->DropletsSucked();
         const PlaqueCounts before = game->counts;
         const std::int64_t switchesBefore = game->BodySwitches();
         const long news = counting_new::Count(), mallocs = gMallocs;
@@ -223,6 +233,7 @@ void MeasureStageFrames(benchmark::State& state, Kind kind) {
         const double seconds = std::chrono::duration<double>(t1 - t0).count();
         state.SetIterationTime(seconds);
         frameMs.push_back(seconds * 1e3);
+        if (kind == Kind::SuckWater) game->counts.fragments = game->DropletsSucked();
         const bool peeled = game->counts.fragments != before.fragments || game->counts.layers != before.layers;
         const bool switched = game->BodySwitches() != switchesBefore;
         framesSincePeel = peeled || switched ? 0 : framesSincePeel + 1;
