@@ -12,11 +12,16 @@ inline void PlaqueOnEveryTooth(StageConfig& stage, int teeth) {
     stage.teethDistortion = 0.2f;
 }
 
-// The same with a brace to place on every tooth and nothing else to treat.
-inline void BracesOnEveryTooth(StageConfig& stage) {
-    PlaqueOnEveryTooth(stage, 0);
+// The same with another issue in place of the plaque: caries at random, water placed on the first
+// `teeth` teeth of the mouth (it comes on named teeth only).
+inline void IssueOnEveryTooth(StageConfig& stage, ToothIssueDefinition kind, int teeth) {
+    PlaqueOnEveryTooth(stage, teeth);
+    if (kind == ToothIssueDefinition::Plaque) return;
     stage.topPlagueMin = stage.botPlagueMin = stage.topPlagueMax = stage.botPlagueMax = 0;
-    for (int quadrant = 1; quadrant <= 4; ++quadrant)
-        for (int place = 1; place <= 8; ++place)
-            stage.teethIssues.push_back({quadrant * 10 + place, ToothIssueDefinition::Braces, ""});
+    if (kind == ToothIssueDefinition::Caries) {
+        stage.topCariesMin = stage.botCariesMin = teeth / 2;
+        stage.topCariesMax = stage.botCariesMax = teeth / 2 + 1;
+        return;
+    }
+    for (int i = 0; i < teeth; ++i) stage.teethIssues.push_back({(i / 8 + 1) * 10 + i % 8 + 1, kind, ""});
 }

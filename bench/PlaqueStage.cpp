@@ -4,7 +4,10 @@
 // plaque cleaning stage, timed from before the engine's Frame to after it.
 //
 // Argument: how many teeth carry plaque, half in each jaw: 32 (the whole mouth) and 2 (the same game
-// with almost no plaque in play, for comparison).
+// with almost no plaque in play, for comparison). BM_CariesStageFrame is the same with a caries hole on
+// every tooth and the filler in hand (a frame there counts as quiet when no hole completed in it or in
+// the two frames before), BM_WaterStageFrame with droplets on every tooth and the suction tool (a
+// sucked droplet counts as a piece off).
 //
 // BM_BracesStageFrame: the same with a brace to place on each of the 32 teeth instead: the ghosts blink,
 // the sweeping inserter places them one by one (swinging out after each), wires join the neighbours,
@@ -55,8 +58,10 @@
 #include "game/core/TeethController.h"
 #include "game/issues/braces/Braces.h"
 #include "game/issues/braces/BracesInserterTool.h"
+#include "game/issues/caries/Hole.h"
 #include "game/issues/plaque/Decay.h"
 #include "game/issues/plaque/DecayFragment.h"
+#include "game/issues/water/Water.h"
 #include "sdk/NKPSdk.h"
 #include "support/CountingNew.h"
 
@@ -130,11 +135,11 @@ struct PlaqueCounts {
 
 using Kind = ToothIssueDefinition;
 
-// The shipped game with its first stage rewritten: plaque on every tooth and no stress, so the stage
-// can be played for as long as the measurement lasts.
+// The shipped game with its first stage rewritten: plaque (caries, water, braces) on every tooth and no
+// stress, so the stage can be played for as long as the measurement lasts.
 class PlaqueStageGame {
 public:
-    // `teeth`: how many teeth carry plaque, half in each jaw; or a brace on every tooth.
+    // `teeth`: how many teeth carry the issue, half in each jaw.
     bool Start(int teeth, Kind kind = Kind::Plaque) {
         _kind = kind;
         assets.emplace(store);
@@ -142,10 +147,7 @@ public:
             std::fprintf(stderr, "%s\n", store.Report().c_str());
             return false;
         }
-        if (kind == Kind::Braces)
-            BracesOnEveryTooth(assets->stages_control.at(0));
-        else
-            PlaqueOnEveryTooth(assets->stages_control.at(0), teeth);
+        IssueOnEveryTooth(assets->stages_control.at(0), kind, teeth);
 
         platform.ConfigureHeadless(1);
         platform.Install(engine);
@@ -167,14 +169,26 @@ public:
         DecayFragment::Removed.Subscribe(&counts, &PlaqueCounts::OnFragment);
         Decay::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
         Braces::Attached.Subscribe(&counts, &PlaqueCounts::OnFragment);
+        Hole::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
+        Water::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
         return true;
     }
     ~PlaqueStageGame() {
         DecayFragment::Removed.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
         Decay::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
         Braces::Attached.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
+        Hole::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
+        Water::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
         engine.Shutdown();
         NKPSdk::Reset();
+    }
+
+    // Water droplets sucked so far (they raise no event of their own class): counted as pieces off.
+    // Looked up between the timed frames.
+    int DropletsSucked() const {
+        int n = 0;
+        for (const Water* water : engine.FindObjectsOfType<Water>()) n += water->waterSucked();
+        return n;
     }
 
     // Bodies of the stage's physics that went from kinematic to dynamic or back so far.
@@ -226,6 +240,7 @@ void MeasureStageFrames(benchmark::State& state, Kind kind) {
     const int fragmentsBefore = game->counts.fragments, layersBefore = game->counts.layers;
 
     for (auto _ : state) {
+        if (kind == Kind::SuckWater) game->counts.fragments = game->DropletsSucked();
         const PlaqueCounts before = game->counts;
         const std::int64_t switchesBefore = game->BodySwitches();
         const bool swingingBefore = kind == Kind::Braces && game->InserterSwinging();
@@ -238,6 +253,7 @@ void MeasureStageFrames(benchmark::State& state, Kind kind) {
         const double seconds = std::chrono::duration<double>(t1 - t0).count();
         state.SetIterationTime(seconds);
         frameMs.push_back(seconds * 1e3);
+        if (kind == Kind::SuckWater) game->counts.fragments = game->DropletsSucked();
         const bool peeled = game->counts.fragments != before.fragments || game->counts.layers != before.layers;
         const bool switched = game->BodySwitches() != switchesBefore || (swingingBefore && !game->InserterSwinging());
         framesSincePeel = peeled || switched ? 0 : framesSincePeel + 1;
@@ -265,9 +281,13 @@ void MeasureStageFrames(benchmark::State& state, Kind kind) {
 
 void BM_PlaqueStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Plaque); }
 void BM_BracesStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Braces); }
+void BM_CariesStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Caries); }
+void BM_WaterStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::SuckWater); }
 
 BENCHMARK(BM_PlaqueStageFrame)->Arg(32)->Arg(2)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BracesStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CariesStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WaterStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 // The window's frame with plaque on every tooth: the shipped game, its first stage rewritten as in the
 // plaque benchmark, in a window of the default size paced to 60 Hz with vsync, the bot playing it (the
 // drill knocking plaque off, fragments flying). Each iteration is one frame, from the start of one to
-// the start of the next, so it includes whatever GL makes the game wait for. Needs a display; on these
-// machines run it under Xvfb with Mesa's software renderer:
+// the start of the next, so it includes whatever GL makes the game wait for. BM_WindowFrameCaries and
+// BM_WindowFrameWater play the same with caries holes or water droplets on every tooth. Needs a
+// display; on these machines run it under Xvfb with Mesa's software renderer:
 //   tests/desktop/under_xvfb.sh build/default/bench/bench_WindowFrame
 //
 // Counters:
@@ -56,7 +57,7 @@ int FramesToMeasure() {
 }
 constexpr double kRefreshMs = 1000.0 / 60.0;
 
-// The game in a window, the bot as the finger, until the plaque stage is under way.
+// The game in a window, the bot as the finger, until the stage of `kind` is under way.
 class WindowGame {
 public:
     // False, with the reason in `error`, when there is no window or the stage does not start.
@@ -67,10 +68,7 @@ public:
             error = store.Report();
             return false;
         }
-        if (kind == ToothIssueDefinition::Braces)
-            BracesOnEveryTooth(assets->stages_control.at(0));
-        else
-            PlaqueOnEveryTooth(assets->stages_control.at(0), 32);
+        IssueOnEveryTooth(assets->stages_control.at(0), kind, 32);
         engine::DesktopSettings settings;
         settings.sound = false;
         runtime = engine::DesktopRuntime::Open(settings, error);
@@ -89,10 +87,10 @@ public:
         engine.LoadScene(GameScenes::kLoading, true);
         // Start-up, the stage's arrival, its automatic start on a first run and the first seconds of
         // play (the stage's first frames build it: not steady).
-        for (int i = 0; i < 900 && !PlaqueStageOn(); ++i) Frame();
+        for (int i = 0; i < 900 && !StageOn(); ++i) Frame();
         for (int i = 0; i < 120; ++i) Frame();
-        if (!PlaqueStageOn()) error = "the stage did not start";
-        return PlaqueStageOn();
+        if (!StageOn()) error = "the stage did not start";
+        return StageOn();
     }
     ~WindowGame() {
         engine.Shutdown();
@@ -105,7 +103,7 @@ public:
         runtime->EndFrame();
         return seconds;
     }
-    bool PlaqueStageOn() const {
+    bool StageOn() const {
         const TeethController* teeth = TeethController::Instance();
         return teeth && teeth->currentCleaningStage() == _kind;
     }
@@ -159,6 +157,11 @@ void MeasureWindowFrames(benchmark::State& state, ToothIssueDefinition kind) {
 void BM_WindowFrameFullMouth(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::Plaque); }
 void BM_WindowFrameBraces(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::Braces); }
 
+void BM_WindowFrameCaries(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::Caries); }
+void BM_WindowFrameWater(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::SuckWater); }
+
+BENCHMARK(BM_WindowFrameCaries)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameWater)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrameFullMouth)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrameBraces)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -28,6 +28,8 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       gold(store.Get<GoldConfig>("gold")),
       plaque(store.Get<DecayConfig>("plaque/config")),
       braces(store.Get<BracesConfig>("braces/config")),
+      caries(store.Get<HoleConfig>("caries/config")),
+      water(store.Get<WaterConfig>("water/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
       templates(materials),
       sfx(GameSounds::Shared()),
@@ -71,5 +73,15 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
         if (!templates.FindMaterial(plaque.plaqueMaterials[i]))
             lines.push_back("plaque/config.json: plaqueMaterials[" + std::to_string(i) + "]: no material named \"" +
                             plaque.plaqueMaterials[i] + "\"");
+    // A hole that the tool never cleans or whose spots never fill would hold its stage for good.
+    for (const auto& [field, speed] :
+         {std::pair{"cleanSpeed", caries.cleanSpeed}, std::pair{"fillSpeed", caries.fillSpeed}})
+        if (!(speed > 0.0f))
+            lines.push_back(std::string("caries/config.json: ") + field + ": must be above 0, got " +
+                            std::to_string(speed));
+    // Droplets too small to see, or sized from an empty range, could not be found by the player.
+    if (!(water.minSize > 0.0f) || water.maxSize < water.minSize)
+        lines.push_back("water/config.json: minSize and maxSize: need 0 < minSize <= maxSize, got " +
+                        std::to_string(water.minSize) + " and " + std::to_string(water.maxSize));
     return lines;
 }

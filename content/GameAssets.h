@@ -15,7 +15,9 @@
 #include "game/economy/SkinsConfig.h"
 #include "game/economy/StudioUpgradesConfig.h"
 #include "game/issues/braces/BracesConfig.h"
+#include "game/issues/caries/HoleConfig.h"
 #include "game/issues/plaque/DecayConfig.h"
+#include "game/issues/water/WaterConfig.h"
 #include "game/services/AdsConfig.h"
 #include "game/wrapper/ABTestData.h"
 #include "game/services/FeaturesListConfig.h"
@@ -57,6 +59,8 @@ struct GameAssets {
     GoldConfig& gold;
     DecayConfig& plaque;
     BracesConfig& braces;
+    HoleConfig& caries;
+    WaterConfig& water;
     std::vector<MaterialDefinition>& materials;
     // The templates and materials that the assets above name; built from `materials`.
     TemplateRegistry templates;

@@ -31,7 +31,9 @@
 #include "game/economy/SkinsInstaller.h"
 #include "game/economy/StudioUpgradesInstaller.h"
 #include "game/issues/braces/BracesInstaller.h"
+#include "game/issues/caries/HoleInstaller.h"
 #include "game/issues/plaque/DecayInstaller.h"
+#include "game/issues/water/WaterInstaller.h"
 #include "game/services/AdsController.h"
 #include "game/services/AdsInstaller.h"
 #include "game/services/AnalyticsController.h"
@@ -63,6 +65,8 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<GoldInstaller>(a.gold);
     context.AddInstaller<DecayInstaller>(a.plaque);
     context.AddInstaller<BracesInstaller>(a.braces);
+    context.AddInstaller<HoleInstaller>(a.caries);
+    context.AddInstaller<WaterInstaller>(a.water);
     context.AddInstaller<SFXInstaller>(a.sfx);
 }
 

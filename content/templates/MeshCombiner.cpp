@@ -1,5 +1,6 @@
 #include "content/templates/MeshCombiner.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -41,4 +42,11 @@ glm::mat4 Place(const glm::vec3& position, const glm::vec3& scale) {
 glm::mat4 Place(const glm::vec3& position, const glm::vec3& eulerDegrees, const glm::vec3& scale) {
     return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(glm::quat(glm::radians(eulerDegrees))) *
            glm::scale(glm::mat4(1.0f), scale);
+}
+
+glm::quat FacingRotation(const glm::vec3& forward) {
+    const glm::vec3 hint = std::abs(forward.y) > 0.95f ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 right = glm::normalize(glm::cross(hint, forward));
+    const glm::vec3 up = glm::cross(forward, right);
+    return glm::quat_cast(glm::mat3(right, up, forward));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/Mesh.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <string>
 
@@ -25,3 +26,5 @@ private:
 // Placement helpers for building templates.
 glm::mat4 Place(const glm::vec3& position, const glm::vec3& scale = glm::vec3(1.0f));
 glm::mat4 Place(const glm::vec3& position, const glm::vec3& eulerDegrees, const glm::vec3& scale);
+// A rotation whose forward (+Z) is `forward` (unit length); its roll keeps up as close to +Y as it can.
+glm::quat FacingRotation(const glm::vec3& forward);

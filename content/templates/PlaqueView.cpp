@@ -55,14 +55,6 @@ const engine::MeshPtr& BlobMesh() {
     return mesh;
 }
 
-// A rotation whose forward (+Z) is `forward` (unit length); its roll keeps up as close to +Y as it can.
-glm::quat FacingRotation(const glm::vec3& forward) {
-    const glm::vec3 hint = std::abs(forward.y) > 0.95f ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
-    const glm::vec3 right = glm::normalize(glm::cross(hint, forward));
-    const glm::vec3 up = glm::cross(forward, right);
-    return glm::quat_cast(glm::mat3(right, up, forward));
-}
-
 float TriangleArea(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
     return 0.5f * glm::length(glm::cross(b - a, c - a));
 }

@@ -2,8 +2,11 @@
 
 #include "content/templates/TemplateRegistry.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/Teeth.h"
 #include "game/core/Tooth.h"
+#include "game/issues/feedback/ToothFixedBlingController.h"
+#include "game/issues/feedback/ToothFixedParticleSystemController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,6 +147,35 @@ engine::MeshPtr GumOf(const Quadrant& q, const HalfArch& arch, float length) {
     return mesh;
 }
 
+// After a win the sparkles run across the upper arch from the patient's right, then the lower one.
+constexpr float kSparkleSweepSeconds = 0.6f;
+constexpr float kLowerArchAfter = 0.25f;
+
+float SparkleDelay(const ToothDesign& t) {
+    const float across = std::clamp((t.position.x + 1.5f) / 3.0f, 0.0f, 1.0f);
+    return 1.0f + kSparkleSweepSeconds * across + (Tooth::IsUpperJaw(t.id) ? 0.0f : kLowerArchAfter);
+}
+
+// A burst of warm white sparkles in front of the crown: when the tooth's last issue is fixed, and
+// after the tooth's delay once the stage is won.
+void AddSparkles(engine::Scene& scene, engine::Transform& tooth, const ToothDesign& design) {
+    engine::GameObject& go = scene.CreateObject("Sparkles", &tooth);
+    go.transform().SetLocalPosition({0.0f, 0.05f, -0.5f * design.shape.size.z - 0.04f});
+    auto& particles = go.AddComponent<engine::ParticleSystem>();
+    particles.loop = false;
+    particles.duration = 0.6f;
+    particles.rateOverTime = 0.0f;
+    particles.bursts = {{0.0f, 14}};
+    particles.maxParticles = 14;
+    particles.startLifetime = 0.55f;
+    particles.startSpeed = 0.7f;
+    particles.startSize = 0.07f;
+    particles.shapeRadius = 0.12f;
+    particles.SetStartColor({1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 0.9f, 0.55f, 1.0f});
+    particles.randomSeed = static_cast<std::uint32_t>(design.id);  // its own sequence, apart from the game's
+    go.AddComponent<ToothFixedParticleSystemController>().stageFinishedDelay = design.stageFinishedDelay;
+}
+
 engine::GameObject& BuildTooth(engine::Scene& scene, engine::Transform& group, const ToothDesign& design,
                                const engine::MaterialPtr& enamel, const TemplateRegistry& registry) {
     engine::GameObject& go = scene.CreateObject("Tooth_" + std::to_string(design.id), &group);
@@ -153,10 +185,13 @@ engine::GameObject& BuildTooth(engine::Scene& scene, engine::Transform& group, c
     std::vector<engine::GameObject*> views(kToothIssueKinds, nullptr);
     engine::GameObject& healthy = scene.CreateObject("Healthy", &go.transform());
     healthy.AddComponent<engine::MeshRenderer>(design.mesh, enamel);
+    healthy.AddComponent<ToothFixedBlingController>();
     views[0] = &healthy;
     for (int k = 1; k < kToothIssueKinds; ++k)
         if (const IssueViewBuilder& build = registry.issueViewBuilder(static_cast<ToothIssueDefinition>(k)))
             views[static_cast<std::size_t>(k)] = build(scene, go.transform(), design);
+
+    AddSparkles(scene, go.transform(), design);
 
     Tooth& tooth = go.AddComponent<Tooth>();
     tooth.toothId = design.id;
@@ -185,6 +220,7 @@ TeethLayout AdultTeethLayout(const TeethStyle& style) {
             coarse.subdivisions = 4;
             t.mesh->lowDetail = engine::Primitives::Tooth(coarse);
             t.mesh->lowDetailBelowPixels = 160.0f;
+            t.stageFinishedDelay = SparkleDelay(t);
             layout.teeth.push_back(std::move(t));
             s += width + kGap;
         }

@@ -3,11 +3,13 @@
 #include "content/templates/ToolTemplates.h"
 
 #include "content/templates/BracesView.h"
+#include "content/templates/CariesView.h"
 #include "content/templates/ClientViewTemplate.h"
 #include "content/templates/FaceTemplate.h"
 #include "content/templates/PlaqueView.h"
 #include "content/templates/StudioTemplate.h"
 #include "content/templates/TeethTemplate.h"
+#include "content/templates/WaterView.h"
 #include "game/core/ClientConfig.h"
 
 #include <algorithm>
@@ -20,6 +22,8 @@ TemplateRegistry::TemplateRegistry(const std::vector<MaterialDefinition>& materi
     }
     RegisterPlaqueView(*this);
     RegisterBracesView(*this);
+    RegisterCariesView(*this);
+    RegisterWaterView(*this);
     RegisterTeethTemplates(*this);
     RegisterFaceTemplates(*this);
     RegisterClientViewTemplates(*this);

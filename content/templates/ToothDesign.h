@@ -16,6 +16,8 @@ struct ToothDesign {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     engine::ToothShape shape;
     engine::MeshPtr mesh;  // the healthy crown, shared by every copy of the template
+    // Seconds from a won stage to this tooth's sparkle, plus one: the teeth sparkle one after another.
+    float stageFinishedDelay = 1.0f;
 };
 
 // Builds the view of one issue kind inside a tooth (as a child of `tooth`) and returns it, or returns

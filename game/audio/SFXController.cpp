@@ -16,6 +16,7 @@
 #include "game/core/StoredKeys.h"
 #include "game/core/Tooth.h"
 #include "game/issues/braces/Braces.h"
+#include "game/issues/caries/Hole.h"
 #include "game/issues/plaque/DecayFragment.h"
 
 void SFXController::Inject(const engine::di::Container& container) { container.Fill(_config); }
@@ -42,6 +43,7 @@ void SFXController::Awake() {
     Tooth::ToothFixed.Subscribe(this, &SFXController::OnToothFixed);
     DecayFragment::Removed.Subscribe(this, &SFXController::OnPlaqueFragmentRemoved);
     Braces::Attached.Subscribe(this, &SFXController::OnBracesAttached);
+    Hole::FillingUp.Subscribe(this, &SFXController::OnHoleFillingUp);
     SFXButton::RequestPositiveSoundEffect.Subscribe(this, &SFXController::OnPositiveSoundRequested);
     SFXButton::RequestNegativeSoundEffect.Subscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Subscribe(this, &SFXController::OnPurchaseSoundRequested);
@@ -52,7 +54,6 @@ void SFXController::Awake() {
     //   GemView.Attached                      -> PlayRandom(gemAttached)
     //   DeadTooth.RemovingStarted             -> OnDeadToothRemovingStarted()
     //   DeadTooth.ProgressChanged             -> OnDeadToothProgressChanged(progress)
-    //   Hole.FillingUp                        -> FeedLoop(foamLoop)
     //   GoldenGrillsFragment.Removed          -> FeedLoop(paintLoop)
     //   SharpeningFragment.Removed, DestructionFragment.Removed -> FeedLoop(drillLoop)
 }
@@ -63,6 +64,7 @@ void SFXController::OnDestroy() {
     Tooth::ToothFixed.Unsubscribe(this, &SFXController::OnToothFixed);
     DecayFragment::Removed.Unsubscribe(this, &SFXController::OnPlaqueFragmentRemoved);
     Braces::Attached.Unsubscribe(this, &SFXController::OnBracesAttached);
+    Hole::FillingUp.Unsubscribe(this, &SFXController::OnHoleFillingUp);
     SFXButton::RequestPositiveSoundEffect.Unsubscribe(this, &SFXController::OnPositiveSoundRequested);
     SFXButton::RequestNegativeSoundEffect.Unsubscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Unsubscribe(this, &SFXController::OnPurchaseSoundRequested);
@@ -134,6 +136,10 @@ void SFXController::OnPlaqueFragmentRemoved() {
     if (_playSoundTimer > 0.0f) return;
     _playSoundTimer = _playSoundTimeLimit;
     PlayRandom(_config->plaquePeeled);
+}
+
+void SFXController::OnHoleFillingUp() {
+    if (_config) FeedLoop(_config->foamLoop);
 }
 
 void SFXController::OnPositiveSoundRequested() {

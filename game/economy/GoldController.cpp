@@ -13,6 +13,7 @@
 #include "game/core/StoredKeys.h"
 #include "game/economy/GoldConfig.h"
 #include "game/issues/braces/Braces.h"
+#include "game/issues/caries/Hole.h"
 #include "game/issues/plaque/Decay.h"
 #include "game/services/RemoteConfig.h"
 
@@ -31,6 +32,7 @@ void GoldController::Awake() {
     StagesController::StageFinished.Subscribe(this, &GoldController::OnStageFinished);
     Decay::Removed.Subscribe(this, &GoldController::OnPlaqueRemoved);
     Braces::Attached.Subscribe(this, &GoldController::OnBracesAttached);
+    Hole::Removed.Subscribe(this, &GoldController::OnCariesRemoved);
 }
 
 void GoldController::OnDestroy() {
@@ -39,6 +41,7 @@ void GoldController::OnDestroy() {
     StagesController::StageFinished.Unsubscribe(this, &GoldController::OnStageFinished);
     Decay::Removed.Unsubscribe(this, &GoldController::OnPlaqueRemoved);
     Braces::Attached.Unsubscribe(this, &GoldController::OnBracesAttached);
+    Hole::Removed.Unsubscribe(this, &GoldController::OnCariesRemoved);
     if (_instance == this) _instance = nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EnumNames.h"
 #include "engine/di/AssetStore.h"
 #include "engine/events/StaticEvent.h"
 #include "engine/platform/Log.h"
@@ -31,6 +32,7 @@
 #include <functional>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,44 @@ TEST(HelloStage, APlacedDeadToothIsCleanedAsPlaque) {
     EXPECT_TRUE(results[0].success);
     EXPECT_EQ(fixes.count, 2);
 }
+
+// One stage of a single mechanic on four named teeth, front and back, in both jaws: the bot treats
+// every one of them with that mechanic's tool and wins.
+struct PlacedIssuesCase {
+    const char* name;
+    ToothIssueDefinition kind;
+    friend void PrintTo(const PlacedIssuesCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HelloStagePlaced : public ::testing::TestWithParam<PlacedIssuesCase> {};
+
+TEST_P(HelloStagePlaced, TheBotTreatsEveryPlacedTooth) {
+    const PlacedIssuesCase c = GetParam();
+    const std::string kind(engine::EnumToString(c.kind));
+    std::string issues;
+    for (int id : {11, 26, 37, 43})
+        issues += std::string(issues.empty() ? "" : ", ") + R"({"id": )" + std::to_string(id) + R"(, "issue": ")" +
+                  kind + R"("})";
+    const fs::path assets =
+        AssetsWithStages(std::string(c.name) + "_assets", R"([{"client": "Mia", "teethIssues": [)" + issues + "]}]");
+    struct Fixes {
+        ToothIssueDefinition kind;
+        int count = 0;
+        void OnFixed(Tooth*, ToothIssueDefinition fixed) { count += fixed == kind; }
+    } fixes{c.kind};
+    Tooth::IssueFixed.Subscribe(&fixes, &Fixes::OnFixed);
+    engine::MemoryPrefs prefs;
+    const auto results =
+        PlayShippedGame(prefs, 1, 120.0, 1, assets, [&] { Tooth::IssueFixed.Unsubscribe(&fixes, &Fixes::OnFixed); });
+    ASSERT_EQ(results.size(), 1u) << "the stage did not finish within two minutes of game time";
+    EXPECT_TRUE(results[0].success);
+    EXPECT_EQ(fixes.count, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mechanics, HelloStagePlaced,
+                         ::testing::Values(PlacedIssuesCase{"caries", ToothIssueDefinition::Caries},
+                                           PlacedIssuesCase{"water", ToothIssueDefinition::SuckWater}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A player who has played two stages, on a seed where the third stage leaves the last plaque on the
 // upper right wisdom tooth (18) once the lower left one (38) is clean: the tool has to swing across the

@@ -13,24 +13,24 @@ using Kind = ToothIssueDefinition;
 class UntreatableIssues : public ::testing::Test {
 protected:
     std::vector<MaterialDefinition> materials;
-    TemplateRegistry templates{materials};  // shows plaque and braces, as the game does today
+    TemplateRegistry templates{materials};  // the shipped views: no golden grills or engravings yet
 };
 
-StageConfig Stage(std::vector<ToothIssue> placed, int topPlaque = 0, int topCaries = 0) {
+StageConfig Stage(std::vector<ToothIssue> placed, int topPlaque = 0, int topGrills = 0) {
     StageConfig s;
     s.teethIssues = std::move(placed);
     s.topPlagueMin = topPlaque;
     s.topPlagueMax = topPlaque + 1;
-    s.topCariesMin = topCaries;
-    s.topCariesMax = topCaries + 1;
+    s.topGoldenGrillsMin = topGrills;
+    s.topGoldenGrillsdMax = topGrills + 1;
     return s;
 }
 
 TEST_F(UntreatableIssues, StagesKeepWhatCanBeTreatedAndLoseTheRest) {
     std::vector<StageConfig> stages = {
         Stage({{11, Kind::Plaque, ""}}, 2),                     // plaque only: as it was
-        Stage({{16, Kind::Caries, ""}, {11, Kind::Plaque, ""}}, 1),  // a filling left out, the plaque kept
-        Stage({}, 3, 2),                                    // random caries left out, random plaque kept
+        Stage({{16, Kind::GoldenGrill, ""}, {11, Kind::Plaque, ""}}, 1),  // a grill left out, the plaque kept
+        Stage({}, 3, 2),                                    // random grills left out, random plaque kept
     };
     const std::vector<std::string> lines = LeaveOutUntreatableIssues(stages, templates);
 
@@ -38,11 +38,11 @@ TEST_F(UntreatableIssues, StagesKeepWhatCanBeTreatedAndLoseTheRest) {
     EXPECT_EQ(stages[0].topPlagueMin, 2);
     ASSERT_EQ(stages[1].teethIssues.size(), 1u);
     EXPECT_EQ(stages[1].teethIssues[0].issue, Kind::Plaque);
-    EXPECT_EQ(stages[2].topCariesMin, 0);
-    EXPECT_EQ(stages[2].topCariesMax, 0);
+    EXPECT_EQ(stages[2].topGoldenGrillsMin, 0);
+    EXPECT_EQ(stages[2].topGoldenGrillsdMax, 0);
     EXPECT_EQ(stages[2].topPlagueMin, 3);
     EXPECT_EQ(lines, std::vector<std::string>{
-                         "Caries: no teeth template can show it yet; left out of stages_control 1, 2"});
+                         "GoldenGrill: no teeth template can show it yet; left out of stages_control 1, 2"});
 }
 
 TEST_F(UntreatableIssues, AStageLeftWithNothingGetsPlaqueInstead) {
@@ -51,13 +51,13 @@ TEST_F(UntreatableIssues, AStageLeftWithNothingGetsPlaqueInstead) {
     const std::vector<std::string> lines = LeaveOutUntreatableIssues(stages, templates);
 
     EXPECT_TRUE(stages[0].teethIssues.empty());
-    EXPECT_EQ(stages[0].topCariesMax, 0);
+    EXPECT_EQ(stages[0].topGoldenGrillsdMax, 0);
     EXPECT_GT(stages[0].topPlagueMax, stages[0].topPlagueMin);
     EXPECT_GT(stages[0].botPlagueMax, stages[0].botPlagueMin);
     EXPECT_GE(stages[0].topPlagueMin, 1);
     EXPECT_EQ(stages[1].topPlagueMax, 0);
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "Caries: no teeth template can show it yet; left out of stages_control 0",
+                         "GoldenGrill: no teeth template can show it yet; left out of stages_control 0",
                          "Engravings: no teeth template can show it yet; left out of stages_control 0",
                          "Plaque: stands in where nothing else was left, in stages_control 0"}));
 }
@@ -70,13 +70,22 @@ TEST_F(UntreatableIssues, APlacedDeadToothStaysSinceItIsPlayedAsPlaque) {
 }
 
 TEST_F(UntreatableIssues, AKindWithAViewStays) {
-    templates.SetIssueViewBuilder(Kind::Caries, [](engine::Scene&, engine::Transform&, const ToothDesign&) {
+    templates.SetIssueViewBuilder(Kind::GoldenGrill, [](engine::Scene&, engine::Transform&, const ToothDesign&) {
         return static_cast<engine::GameObject*>(nullptr);
     });
-    std::vector<StageConfig> stages = {Stage({{16, Kind::Caries, ""}}, 0, 2)};
+    std::vector<StageConfig> stages = {Stage({{16, Kind::GoldenGrill, ""}}, 0, 2)};
     EXPECT_TRUE(LeaveOutUntreatableIssues(stages, templates).empty());
     EXPECT_EQ(stages[0].teethIssues.size(), 1u);
-    EXPECT_EQ(stages[0].topCariesMin, 2);
+    EXPECT_EQ(stages[0].topGoldenGrillsMin, 2);
+}
+
+TEST_F(UntreatableIssues, CariesIsTreated) {
+    std::vector<StageConfig> stages = {Stage({{16, Kind::Caries, ""}})};
+    stages[0].botCariesMin = 1;
+    stages[0].botCariesMax = 3;
+    EXPECT_TRUE(LeaveOutUntreatableIssues(stages, templates).empty());
+    EXPECT_EQ(stages[0].teethIssues.size(), 1u);
+    EXPECT_EQ(stages[0].botCariesMax, 3);
 }
 
 TEST_F(UntreatableIssues, ARangeThatDrawsNoToothIsNotReported) {

@@ -9,7 +9,8 @@ class LayerFragment;
 class Tooth;
 
 // The skeleton of an issue whose look is made of many small pieces that the tool finishes one by one
-// (plaque; sharpening, destruction and golden grills follow it). The layer sits in its tooth's view of
+// (plaque, the spots of a caries hole, water droplets; sharpening, destruction and golden grills follow
+// it). The layer sits in its tooth's view of
 // its kind and:
 //   1. finds its tooth (the nearest Tooth above it) when it is created, listens to Tooth.ReadyToClean
 //      and to the Peeled event of the pieces that count;

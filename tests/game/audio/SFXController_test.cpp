@@ -14,6 +14,7 @@
 #include "game/core/StageConfig.h"
 #include "game/core/StagesController.h"
 #include "game/core/Tooth.h"
+#include "game/issues/caries/Hole.h"
 #include "game/issues/plaque/DecayFragment.h"
 
 namespace sfx_test {
@@ -58,6 +59,20 @@ TEST_F(SFXTest, AFeedingEventBringsASilentLoopBackWithoutRestartingIt) {
     EXPECT_EQ(speakers.voices().size(), 3u);  // two crunches and the one loop voice, still running
     ASSERT_NE(LoopVoice(), nullptr);
     EXPECT_FALSE(LoopVoice()->stopped);
+}
+
+// The filler in a hole hums the foam loop and nothing else; from drilling it takes the same loop voice.
+TEST_F(SFXTest, WorkingAHoleFeedsTheFoamLoop) {
+    Launch();
+    DecayFragment::Removed.Raise();
+    Step(3);
+    Hole::FillingUp.Raise();
+    Step(6);
+    EXPECT_EQ(loop->clip(), config.foamLoop);
+    EXPECT_GT(loop->volume(), 0.3f);
+    EXPECT_EQ(OneShots("plaquePeeled").size(), 1u) << "a hole makes no crunch";
+    Step(60);
+    EXPECT_LT(loop->volume(), 0.01f) << "it fades once the filler is out of the hole";
 }
 
 TEST_F(SFXTest, PlaqueCrunchesComeAtMostOnceATenthOfASecondAndVary) {
