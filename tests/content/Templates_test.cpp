@@ -1,6 +1,7 @@
 // The shipped templates and the design data that names them: the adult teeth, the faces, the client
 // lists and the teeth settings.
 #include "ShippedContent.h"
+#include "../engine/render/MeshChecks.h"
 #include "content/ContentPaths.h"
 #include "content/GameAssets.h"
 #include "content/templates/TeethTemplate.h"
@@ -57,6 +58,28 @@ TEST_F(ShippedTemplates, AdultTeethAreThirtyTwoInTheirQuadrants) {
         for (int q = 1; q <= 4; ++q)
             for (int i = 1; i <= 8; ++i) expected.push_back(q * 10 + i);
         EXPECT_EQ(ids, expected) << name << ": template order is quadrant by quadrant, from the midline out";
+    }
+}
+
+// Every crown the teeth templates draw, in full and coarse, is a closed surface wound outward, with its
+// normals pointing out of it: no holes to see through, no face lit from inside.
+TEST_F(ShippedTemplates, ToothCrownsAreClosedAndFaceOutward) {
+    for (const TeethStyle style : {TeethStyle{}, TeethStyle{1.35f}}) {
+        for (const ToothDesign& design : AdultTeethLayout(style).teeth) {
+            SCOPED_TRACE(design.id);
+            for (const engine::Mesh* mesh : {design.mesh.get(), design.mesh->lowDetail.get()}) {
+                ASSERT_NE(mesh, nullptr);
+                EXPECT_TRUE(engine::ClosedAndConsistent(*mesh));
+                EXPECT_GT(engine::SignedVolume(*mesh), 0.0f);
+                glm::vec3 centre(0.0f);
+                for (const glm::vec3& v : mesh->vertices) centre += v;
+                centre /= static_cast<float>(mesh->vertices.size());
+                int inward = 0;
+                for (std::size_t i = 0; i < mesh->vertices.size(); ++i)
+                    inward += glm::dot(mesh->normals[i], mesh->vertices[i] - centre) < 0.0f;
+                EXPECT_EQ(inward, 0);
+            }
+        }
     }
 }
 
