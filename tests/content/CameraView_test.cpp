@@ -26,6 +26,7 @@
 #include "game/core/CameraController.h"
 #include "game/core/Face.h"
 #include "game/core/Tooth.h"
+#include "game/issues/plaque/DecayFragment.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "game/tools/ToolMover.h"
 #include "game/tools/ToolsConfig.h"
@@ -152,6 +153,23 @@ TEST_F(CameraView, EveryToothIsInViewWhereTheToolReachesIt) {
         // camera's turn, the upper back molars show next to nothing).
         EXPECT_GE(shown * 5, sampled) << shown << " of " << sampled << " points in view at yaw " << bestYaw;
     }
+}
+
+// Pieces that come off fall out of the picture within about two seconds, so a cleaned tooth looks clean.
+TEST_F(CameraView, PiecesThatComeOffLeaveThePictureWithinTwoSeconds) {
+    std::vector<DecayFragment*> pieces = engine.FindObjectsOfType<DecayFragment>();
+    ASSERT_FALSE(pieces.empty());
+    for (DecayFragment* piece : pieces) piece->PeelOff();
+    Run(2.0);
+    const engine::Camera* camera = engine::Camera::main(engine);
+    const glm::vec2 screen = platform.screen.size();
+    int inView = 0;
+    for (const DecayFragment* piece : pieces) {
+        const glm::vec3 s = camera->WorldToScreenPoint(piece->transform().position(), screen);
+        // Above the task's line near the bottom and inside the screen.
+        inView += s.z > 0.0f && s.x >= 0.0f && s.x <= screen.x && s.y >= 0.12f * screen.y && s.y <= screen.y;
+    }
+    EXPECT_LE(inView * 50, static_cast<int>(pieces.size())) << inView << " of " << pieces.size() << " still in view";
 }
 
 }  // namespace
