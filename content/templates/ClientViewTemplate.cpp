@@ -22,15 +22,15 @@ void Part(screens::ScreenBuilder& b, engine::GameObject& root, const char* name,
 }
 
 const FigureDesign kFigures[] = {
-    {"figure_mia", Ears::Human, true, false, "skin_light", "lips_pink", "outfit_blue"},
+    {"figure_mia", Ears::Human, true, false, "skin_light", "lips_pink", "outfit_blue", "hair_chestnut"},
     {"figure_noah", Ears::Human, true, false, "skin_brown", "lips_brown", "outfit_green"},
-    {"figure_ava", Ears::Human, true, false, "skin_pale", "lips_red", "outfit_purple"},
+    {"figure_ava", Ears::Human, true, false, "skin_pale", "lips_red", "outfit_purple", "hair_chestnut"},
     {"figure_leo", Ears::Human, false, false, "skin_tan", "lips_rose", "outfit_orange"},
     {"figure_zoe", Ears::Human, true, false, "skin_dark", "lips_berry", "outfit_yellow"},
     {"figure_omar", Ears::Human, true, false, "skin_olive", "lips_coral", "outfit_teal"},
-    {"figure_ivy", Ears::Human, true, false, "skin_light", "lips_coral", "outfit_red"},
+    {"figure_ivy", Ears::Human, true, false, "skin_light", "lips_coral", "outfit_red", "hair_chestnut"},
     {"figure_sam", Ears::Human, false, false, "skin_dark", "lips_brown", "outfit_grey"},
-    {"figure_rosa", Ears::Human, true, false, "skin_tan", "lips_red", "outfit_teal"},
+    {"figure_rosa", Ears::Human, true, false, "skin_tan", "lips_red", "outfit_teal", "hair_chestnut"},
     {"figure_hugo", Ears::Human, true, false, "skin_pale", "lips_rose", "outfit_green"},
     {"figure_ginger", Ears::Pointy, false, true, "fur_ginger", "muzzle_pink", "outfit_blue"},
     {"figure_smokey", Ears::Pointy, false, true, "fur_grey", "muzzle_cream", "outfit_red"},
@@ -73,7 +73,7 @@ engine::GameObject* BuildClientView(engine::Scene& scene, engine::Transform* par
 void RegisterClientViewTemplates(TemplateRegistry& registry) {
     for (const FigureDesign& design : kFigures) {
         const FigureLook look{registry.Material(design.skin), registry.Material(design.accent),
-                              registry.Material(design.outfit), registry.Material("face_features"),
+                              registry.Material(design.outfit), registry.Material(design.hairColor),
                               registry.Material("eye_dark")};
         registry.Register(design.templateName, [&design, look](engine::Scene& scene, engine::Transform* parent) {
             return BuildClientView(scene, parent, design, look);

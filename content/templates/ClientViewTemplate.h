@@ -18,6 +18,7 @@ struct FigureDesign {
     bool hair = true;
     bool animalNose = false;
     std::string skin, accent, outfit;  // material names
+    std::string hairColor = "face_features";  // its material
 };
 
 // The figure's materials, looked up once when its template is registered.

@@ -220,9 +220,10 @@ engine::GameObject* BuildFace(engine::Scene& scene, engine::Transform* parent, c
 
 void RegisterFaceTemplates(TemplateRegistry& registry) {
     using Ears = FaceStyle::Ears;
-    auto add = [&registry](const char* name, const FaceStyle& style) {
+    // `features`: the hair, brows and nose in one colour.
+    auto add = [&registry](const char* name, const FaceStyle& style, const char* features = "face_features") {
         auto built = std::make_shared<FaceParts>(BuildFaceMeshes(style));
-        built->features = registry.Material("face_features");
+        built->features = registry.Material(features);
         built->lips = registry.Material("lips_default");
         built->skin = registry.Material("skin_default");
         built->mouth = registry.Material("mouth_inside");
@@ -237,7 +238,7 @@ void RegisterFaceTemplates(TemplateRegistry& registry) {
         });
     };
     add("face_human", {Ears::Human, true, false, false, false});
-    add("face_human_long", {Ears::Human, true, true, false, false});
+    add("face_human_long", {Ears::Human, true, true, false, false}, "hair_chestnut");
     add("face_bald", {Ears::Human, false, false, false, false});
     add("face_cat", {Ears::Pointy, false, false, true, true});
     add("face_bear", {Ears::Round, false, false, true, false});
