@@ -35,6 +35,11 @@ void AdOverlay::Present(const NKPAdShow& ad, std::function<void(bool)> closed) {
 
 double AdOverlay::secondsLeft() const { return showing() ? std::max(0.0, _queue.front().ad.duration - _elapsed) : 0.0; }
 
+std::optional<UiRect> AdOverlay::closeButton() const {
+    if (!showing()) return std::nullopt;
+    return CloseButton(_screen);
+}
+
 UiRect AdOverlay::CloseButton(glm::vec2 screen) {
     const float side = std::max(44.0f, std::min(screen.x, screen.y) * 0.11f);
     const float margin = side * 0.4f;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <glm/vec2.hpp>
 
 #include "engine/ui/UiRect.h"
@@ -25,6 +26,10 @@ public:
     void Draw(engine::UiPainter& painter, glm::vec2 screenSize) override;
 
     bool showing() const { return !_queue.empty(); }
+    // The format of the advert on screen; only while showing().
+    NKPAdFormat showingFormat() const { return _queue.front().ad.format; }
+    // The close button of the advert on screen, on the screen last drawn; nothing without one.
+    std::optional<engine::UiRect> closeButton() const;
     // Seconds until the advert on screen ends by itself; 0 without one.
     double secondsLeft() const;
     // The close button on a screen of that size, in pixels (origin bottom left).

@@ -64,7 +64,13 @@ std::optional<int> RunInWindow(const Options& options, engine::ScriptedInput* in
     runtime->SetScriptedInput(session.scriptedInput());
     // The bot plays through the window's pointer, so the window keeps its close button and overlays.
     auto startBot = [&] {
-        runtime->SetScriptedInput(&session.StartAutoPlayer());
+        AutoPlayer& bot = session.StartAutoPlayer();
+        bot.advertOnScreen = [&adverts]() -> std::optional<AutoPlayer::AdvertOnScreen> {
+            const std::optional<engine::UiRect> close = adverts.closeButton();
+            if (!close) return std::nullopt;
+            return AutoPlayer::AdvertOnScreen{close->center(), adverts.showingFormat() == NKPAdFormat::Rewarded};
+        };
+        runtime->SetScriptedInput(&bot);
         return true;
     };
     if (options.autoplay) startBot();

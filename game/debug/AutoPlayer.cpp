@@ -135,8 +135,31 @@ void AutoPlayer::Poll(std::int64_t, engine::InputSnapshot& s) {
         if (onStageResult) onStageResult(_current);
     }
     JoinStageInProgress();
+    if (CloseAdvert(s)) return;
     if (TapButtons(s)) return;
     if (!Play(s)) Lift(s);
+}
+
+// While an advert covers the screen the game gets no pointer: the bot looks at it for a moment, then
+// taps its close button (a rewarded video only when it is to be closed early).
+bool AutoPlayer::CloseAdvert(engine::InputSnapshot& s) {
+    const std::optional<AdvertOnScreen> advert = advertOnScreen ? advertOnScreen() : std::nullopt;
+    if (!advert) {
+        _advertFrames = 0;
+        return false;
+    }
+    if (_tapFrames > 0) return false;  // a tap in progress finishes first
+    if (++_advertFrames < kAdvertLookFrames || (advert->rewarded && !closeVideosEarly)) {
+        Lift(s);
+        return true;
+    }
+    _finger = advert->closeButton;
+    _tapFrames = 2;
+    _advertFrames = 0;
+    s.pointerPosition = _finger;
+    s.pointerHeld = true;
+    _down = true;
+    return true;
 }
 
 void AutoPlayer::Lift(engine::InputSnapshot& s) {

@@ -44,6 +44,18 @@ public:
     void Poll(std::int64_t frame, engine::InputSnapshot& snapshot) override;
 
     std::function<void(const StageResult&)> onStageResult;
+
+    // An advert on screen, as a front end that draws adverts reports it: where its close button is (in
+    // pixels) and whether it is a rewarded video. The bot closes an interstitial once it has seen it
+    // for a moment, as a player would; a rewarded video it watches to the end, unless told to close
+    // videos early. Without a front end (headless) adverts close by themselves.
+    struct AdvertOnScreen {
+        glm::vec2 closeButton{0.0f};
+        bool rewarded = false;
+    };
+    std::function<std::optional<AdvertOnScreen>()> advertOnScreen;
+    bool closeVideosEarly = false;
+    static constexpr int kAdvertLookFrames = 60;
     int finishedStages() const { return _finished; }
     // "Stage 3 won in 12.4 s, +40 gold, highest stress 0.62"
     static std::string Describe(const StageResult& result);
@@ -57,6 +69,7 @@ public:
 private:
     void JoinStageInProgress();
     bool TapButtons(engine::InputSnapshot& s);
+    bool CloseAdvert(engine::InputSnapshot& s);
     bool Play(engine::InputSnapshot& s);
     void Lift(engine::InputSnapshot& s);
     ToolMover* ActiveMover() const;
@@ -69,6 +82,7 @@ private:
     glm::vec2 _finger{0.0f};
     int _tapFrames = 0;       // frames left in the current tap
     int _cooldown = 0;        // frames to wait before the next tap
+    int _advertFrames = 0;    // frames the advert on screen has been seen
     bool _resting = false;    // lifted to let the stress fall
     Tooth* _target = nullptr;
     float _rubPhase = 0.0f;
