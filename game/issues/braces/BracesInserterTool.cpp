@@ -12,6 +12,7 @@
 #include "game/issues/braces/Braces.h"
 #include "game/issues/braces/BracesConfig.h"
 #include "game/tools/ToolMover.h"
+#include "game/tools/ToolsController.h"
 
 namespace {
 const BracesConfig kDefaults;
@@ -27,9 +28,15 @@ void BracesInserterTool::Awake() {
     _parentToolMover = gameObject().GetComponentInParent<ToolMover>(true);
     if (toolTransform) _startingPosition = toolTransform->localPosition();
     Braces::Attached.Subscribe(this, &BracesInserterTool::OnBracesAttached);
+    ToolsController::Activated.Subscribe(this, &BracesInserterTool::OnToolActivated);
 }
 
-void BracesInserterTool::OnDestroy() { Braces::Attached.Unsubscribe(this, &BracesInserterTool::OnBracesAttached); }
+void BracesInserterTool::OnDestroy() {
+    Braces::Attached.Unsubscribe(this, &BracesInserterTool::OnBracesAttached);
+    ToolsController::Activated.Unsubscribe(this, &BracesInserterTool::OnToolActivated);
+}
+
+void BracesInserterTool::OnToolActivated(bool activated) { _toolActivated = activated; }
 
 void BracesInserterTool::OnBracesAttached() {
     if (_parentToolMover) _parentToolMover->LockMovement();
@@ -54,7 +61,9 @@ void BracesInserterTool::Update() {
         _swapping = false;
         // sin(pi) is not quite 0: the model comes back exactly where it was.
         if (toolTransform) toolTransform->SetLocalPosition(_startingPosition);
-        if (workingCollider) workingCollider->SetEnabled(true);
+        // Only a tool still held gets its tip back: a tip switched on under a lifted finger would rest on
+        // the tooth and count as working, stressing the client while nobody plays.
+        if (workingCollider) workingCollider->SetEnabled(_toolActivated);
         if (_parentToolMover) _parentToolMover->UnlockMovement();
     }
 }

@@ -24,6 +24,7 @@ public:
 
     // Handler.
     void OnBracesAttached();
+    void OnToolActivated(bool activated);
 
     bool swapping() const { return _swapping; }
     float swapAnimationTimer() const { return _swapAnimationTimer; }
@@ -44,4 +45,5 @@ private:
     ToolMover* _parentToolMover = nullptr;
     float _swapAnimationTimer = 0.0f;
     bool _swapping = false;
+    bool _toolActivated = false;
 };

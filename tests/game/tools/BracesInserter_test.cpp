@@ -92,6 +92,23 @@ TEST_F(Inserter, APlacementDuringTheSwingStartsItOver) {
     EXPECT_EQ(inserter->toolTransform->localPosition(), inserter->startingPosition());
 }
 
+// A tip switched on under a lifted finger would rest on the tooth, count as working and stress the
+// client with nobody playing.
+TEST_F(Inserter, AFingerLiftedDuringTheSwingLeavesTheTipOffAfterIt) {
+    Touch({360, 600});
+    Step();
+    Braces::Attached.Raise();
+    Lift();
+    Step(40);
+    EXPECT_FALSE(inserter->swapping());
+    EXPECT_TRUE(mover->canMove());
+    EXPECT_FALSE(inserter->workingCollider->enabled());
+
+    Touch({360, 600});  // the next touch brings it back
+    Step();
+    EXPECT_TRUE(inserter->workingCollider->enabled());
+}
+
 TEST_F(Inserter, ASwingWithoutSpeedIsOverAtOnce) {
     for (float speed : {0.0f, -1.0f}) {
         braces.toolSwapAnimationSpeed = speed;
