@@ -93,7 +93,19 @@ void AdOverlay::Draw(engine::UiPainter& painter, glm::vec2 screen) {
     const NKPAdShow& ad = _queue.front().ad;
     const float unit = std::min(screen.x, screen.y) / 720.0f;
     painter.Fill({{0.0f, 0.0f}, screen}, Color(0.02f, 0.02f, 0.05f, 0.92f));
+    if (ad.format == NKPAdFormat::Promotion)
+        DrawStand(painter, screen, unit);
+    else
+        DrawVideo(painter, screen, unit, ad);
 
+    const UiRect close = CloseButton(screen);
+    painter.Fill(close, Color(1.0f, 1.0f, 1.0f, 0.9f), engine::UiShape::Ellipse);
+    const float inset = close.size.x * 0.25f;
+    painter.Picture({close.min + glm::vec2(inset), close.size - glm::vec2(2.0f * inset)},
+                    Color(0.1f, 0.1f, 0.15f, 1.0f), "Cross");
+}
+
+void AdOverlay::DrawVideo(engine::UiPainter& painter, glm::vec2 screen, float unit, const NKPAdShow& ad) const {
     // The "video": a panel with a few circles going round, so it is plainly running.
     const glm::vec2 size(screen.x * 0.8f, screen.x * 0.8f * 9.0f / 16.0f);
     const UiRect video{screen * 0.5f - size * 0.5f + glm::vec2(0.0f, 40.0f * unit), size};
@@ -123,12 +135,50 @@ void AdOverlay::Draw(engine::UiPainter& painter, glm::vec2 screen) {
         painter.Text({{video.min.x, track.min.y - 130.0f * unit}, {video.size.x, 50.0f * unit}},
                      "Closing now gives no reward", 26.0f * unit, Color(0.7f, 0.7f, 0.75f, 1.0f),
                      engine::TextAnchor::UpperCenter);
+}
 
-    const UiRect close = CloseButton(screen);
-    painter.Fill(close, Color(1.0f, 1.0f, 1.0f, 0.9f), engine::UiShape::Ellipse);
-    const float inset = close.size.x * 0.25f;
-    painter.Picture({close.min + glm::vec2(inset), close.size - glm::vec2(2.0f * inset)},
-                    Color(0.1f, 0.1f, 0.15f, 1.0f), "Cross");
+// The publisher's cross-promotion stand: a grid of its other games, each a coloured icon and a name.
+void AdOverlay::DrawStand(engine::UiPainter& painter, glm::vec2 screen, float unit) const {
+    struct Game {
+        const char* name;
+        Color color;
+    };
+    static const Game kGames[] = {
+        {"Pet Salon", Color(0.95f, 0.55f, 0.65f, 1.0f)},    {"Burger Stand", Color(0.98f, 0.7f, 0.25f, 1.0f)},
+        {"Nail Studio", Color(0.7f, 0.5f, 0.95f, 1.0f)},    {"Car Wash", Color(0.35f, 0.7f, 0.98f, 1.0f)},
+        {"Garden Rescue", Color(0.4f, 0.82f, 0.45f, 1.0f)}, {"Bakery Rush", Color(0.9f, 0.45f, 0.3f, 1.0f)},
+    };
+    constexpr int kColumns = 2;
+    constexpr int kRows = static_cast<int>(std::size(kGames)) / kColumns;
+
+    const glm::vec2 panelSize(screen.x * 0.86f, std::min(screen.y * 0.72f, screen.x * 1.45f));
+    const UiRect panel{screen * 0.5f - panelSize * 0.5f, panelSize};
+    painter.Fill(panel, Color(0.97f, 0.96f, 0.93f, 1.0f), engine::UiShape::Rounded, 28.0f * unit);
+    const float titleHeight = 110.0f * unit;
+    painter.Text({{panel.min.x, panel.max().y - titleHeight}, {panel.size.x, titleHeight}}, "More games", 54.0f * unit,
+                 Color(0.2f, 0.22f, 0.3f, 1.0f), engine::TextAnchor::MiddleCenter);
+
+    const float pad = 24.0f * unit;
+    const glm::vec2 cell((panel.size.x - pad) / kColumns, (panel.size.y - titleHeight - pad) / kRows);
+    for (int i = 0; i < static_cast<int>(std::size(kGames)); ++i) {
+        const int column = i % kColumns;
+        const int row = i / kColumns;
+        const UiRect tile{{panel.min.x + pad + static_cast<float>(column) * cell.x,
+                           panel.max().y - titleHeight - static_cast<float>(row + 1) * cell.y},
+                          cell - glm::vec2(pad)};
+        painter.Fill(tile, Color(1.0f), engine::UiShape::Rounded, 20.0f * unit);
+        const float nameHeight = 56.0f * unit;
+        const float side = std::min(tile.size.x, tile.size.y - nameHeight) * 0.72f;
+        const UiRect icon{
+            {tile.center().x - side * 0.5f, tile.min.y + nameHeight + (tile.size.y - nameHeight - side) * 0.5f},
+            {side, side}};
+        painter.Fill(icon, kGames[i].color, engine::UiShape::Rounded, side * 0.22f);
+        const float dot = side * 0.42f;
+        painter.Fill({icon.center() - glm::vec2(dot * 0.5f), glm::vec2(dot)}, Color(1.0f, 1.0f, 1.0f, 0.85f),
+                     engine::UiShape::Ellipse);
+        painter.Text({tile.min, {tile.size.x, nameHeight}}, kGames[i].name, 28.0f * unit,
+                     Color(0.25f, 0.27f, 0.35f, 1.0f), engine::TextAnchor::MiddleCenter);
+    }
 }
 
 }  // namespace dentist

@@ -2,8 +2,8 @@
 
 #include <deque>
 #include <functional>
-#include <optional>
 #include <glm/vec2.hpp>
+#include <optional>
 
 #include "engine/ui/UiRect.h"
 #include "engine/ui/desktop/Overlay.h"
@@ -12,11 +12,11 @@
 namespace dentist {
 
 // The window's stand-in for a full-screen advert: a dimmed screen with a playing "video", a countdown
-// and a close button. A rewarded video watched to the end closes by itself and counts as watched;
-// closing it earlier (the button, or the back key) forfeits the reward. An interstitial closes by
-// itself too, or earlier with the button. While an advert shows, the game gets neither the pointer
-// nor the keys; a press that began on the advert stays away from the game until it is released.
-// Adverts asked for while one shows wait their turn.
+// and a close button; a cross-promotion stand shows the publisher's other games instead. A rewarded video watched to
+// the end closes by itself and counts as watched; closing it earlier (the button, or the back key) forfeits the reward.
+// An interstitial closes by itself too, or earlier with the button. While an advert shows, the game gets neither the
+// pointer nor the keys; a press that began on the advert stays away from the game until it is released. Adverts asked
+// for while one shows wait their turn.
 class AdOverlay : public NKPAdPresenter, public engine::Overlay {
 public:
     void Present(const NKPAdShow& ad, std::function<void(bool watched)> closed) override;
@@ -43,6 +43,8 @@ private:
         std::function<void(bool)> closed;
     };
     void Finish(bool watched);
+    void DrawVideo(engine::UiPainter& painter, glm::vec2 screen, float unit, const NKPAdShow& ad) const;
+    void DrawStand(engine::UiPainter& painter, glm::vec2 screen, float unit) const;
 
     std::deque<Showing> _queue;  // the front one is on screen
     double _elapsed = 0.0;
