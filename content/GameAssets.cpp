@@ -12,6 +12,7 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       clients_animals(store.Get<std::vector<ClientConfig>>("clients/clients_animals")),
       clients_more(store.Get<std::vector<ClientConfig>>("clients/clients_more")),
       ads(store.Get<AdsConfig>("ads")),
+      localNotifications(store.Get<LocalNotificationsData>("local_notifications")),
       abTestData(store.Get<ABTestData>("abtest_data")),
       camera(store.Get<CameraConfig>("camera/config")),
       light(store.Get<LightConfig>("light/config")),
@@ -52,15 +53,16 @@ void GameAssets::ResolveStageClients() {
 
 std::vector<std::string> GameAssets::ReferenceProblems() const {
     std::vector<std::string> lines = templates.problems();
-    for (const auto& [list, name] : {std::pair{&clients, "clients/clients"}, std::pair{&clients_animals, "clients/clients_animals"},
-                                     std::pair{&clients_more, "clients/clients_more"}}) {
+    for (const auto& [list, name] :
+         {std::pair{&clients, "clients/clients"}, std::pair{&clients_animals, "clients/clients_animals"},
+          std::pair{&clients_more, "clients/clients_more"}}) {
         auto found = templates.CheckClients(*list, name);
         lines.insert(lines.end(), found.begin(), found.end());
     }
     for (std::size_t i = 0; i < stages_control.size(); ++i)
         if (!stages_control[i].client.empty() && !stages_control[i].clientConfig)
-            lines.push_back("stages_control.json: [" + std::to_string(i) + "].client: no client list has a client named \"" +
-                            stages_control[i].client + "\"");
+            lines.push_back("stages_control.json: [" + std::to_string(i) +
+                            "].client: no client list has a client named \"" + stages_control[i].client + "\"");
     // A placed issue on a tooth the mouth does not have would never be shown nor treated (braces wired
     // to nothing): ids are the quadrant (1 to 4) and the place from the midline (1 to 8).
     for (std::size_t i = 0; i < stages_control.size(); ++i)
@@ -83,5 +85,12 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
     if (!(water.minSize > 0.0f) || water.maxSize < water.minSize)
         lines.push_back("water/config.json: minSize and maxSize: need 0 < minSize <= maxSize, got " +
                         std::to_string(water.minSize) + " and " + std::to_string(water.maxSize));
+    // A reminder due at once (or in the past) would greet the player on every start.
+    for (std::size_t i = 0; i < localNotifications.notifications.size(); ++i)
+        if (localNotifications.notifications[i].hoursInterval <= 0)
+            lines.push_back("local_notifications.json: notifications[" + std::to_string(i) +
+                            "].hoursInterval: must be at least 1, got " +
+                            std::to_string(localNotifications.notifications[i].hoursInterval));
+    if (localNotifications.channelId.empty()) lines.push_back("local_notifications.json: channelId: must not be empty");
     return lines;
 }

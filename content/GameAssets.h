@@ -1,17 +1,18 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "content/templates/MaterialDefinition.h"
 #include "content/templates/TemplateRegistry.h"
 #include "game/audio/SFXConfig.h"
-#include "game/economy/GoldConfig.h"
-#include "game/tools/ToolsSetConfig.h"
-#include "game/ui/LegalLinksConfig.h"
 #include "game/core/CameraConfig.h"
 #include "game/core/ClientConfig.h"
 #include "game/core/FacesConfig.h"
 #include "game/core/LightConfig.h"
 #include "game/core/StageConfig.h"
 #include "game/core/TeethConfig.h"
+#include "game/economy/GoldConfig.h"
 #include "game/economy/SkinsConfig.h"
 #include "game/economy/StudioUpgradesConfig.h"
 #include "game/issues/braces/BracesConfig.h"
@@ -19,13 +20,13 @@
 #include "game/issues/plaque/DecayConfig.h"
 #include "game/issues/water/WaterConfig.h"
 #include "game/services/AdsConfig.h"
-#include "game/wrapper/ABTestData.h"
 #include "game/services/FeaturesListConfig.h"
+#include "game/services/LocalNotificationsData.h"
 #include "game/services/RemoteConfig.h"
 #include "game/stress/StressConfig.h"
-
-#include <string>
-#include <vector>
+#include "game/tools/ToolsSetConfig.h"
+#include "game/ui/LegalLinksConfig.h"
+#include "game/wrapper/ABTestData.h"
 
 namespace engine::di {
 class AssetStore;
@@ -43,6 +44,7 @@ struct GameAssets {
     std::vector<ClientConfig>& clients_animals;
     std::vector<ClientConfig>& clients_more;
     AdsConfig& ads;
+    LocalNotificationsData& localNotifications;
     ABTestData& abTestData;
     CameraConfig& camera;
     LightConfig& light;

@@ -10,6 +10,7 @@
 #include "engine/di/AssetStore.h"
 #include "engine/events/Tracer.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/notifications/LocalNotifications.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsCommitter.h"
@@ -101,6 +102,8 @@ bool GameSession::Start(std::string& error) {
         {static_cast<float>(_platform->screen.width()), static_cast<float>(_platform->screen.height())}});
     _engine->SetService<engine::UiScreen>(_uiScreen.get());
     engine::PrefsCommitter::Attach(*_engine, *_prefs, [](const std::string& why) { engine::LogError(why); });
+    _notifications = std::make_unique<engine::LocalNotifications>(*_prefs);
+    _notifications->Attach(*_engine);
     if (_input) _engine->input().SetBackend(_input);
     if (!NKPSdk::Install(*_engine, std::move(*settings), _options.analyticsPath, error)) return false;
     if (_frontEnd) _frontEnd(*_engine, *_platform);

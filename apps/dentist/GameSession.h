@@ -11,6 +11,7 @@
 
 namespace engine {
 class Engine;
+class LocalNotifications;
 class SqlitePrefs;
 class ScriptedInput;
 struct UiScreen;
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<GameAssets> _assets;
     engine::ScriptedInput* _input;
     std::unique_ptr<engine::UiScreen> _uiScreen;
+    std::unique_ptr<engine::LocalNotifications> _notifications;  // keeps its reminders in _prefs
     std::unique_ptr<AutoPlayer> _autoPlayer;  // after the engine: unsubscribes once the scenes are gone
     std::unique_ptr<engine::Engine> _engine;  // last: goes first, while the services it uses still exist
 };

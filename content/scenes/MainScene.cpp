@@ -1,21 +1,16 @@
 #include "content/scenes/MainScene.h"
 
-#include "engine/core/Scene.h"
 #include "content/GameAssets.h"
-#include "engine/di/SceneContext.h"
 #include "content/screens/MainScreens.h"
 #include "content/templates/TemplateRegistry.h"
 #include "content/templates/ToolTemplates.h"
 #include "engine/audio/AudioSource.h"
-#include "game/audio/SFXController.h"
-#include "game/audio/SFXInstaller.h"
-#include "game/economy/GoldController.h"
-#include "game/economy/GoldInstaller.h"
-#include "game/stress/StressController.h"
-#include "game/tools/ToolsInstaller.h"
-#include "game/ui/LegalLinksInstaller.h"
+#include "engine/core/Scene.h"
+#include "engine/di/SceneContext.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "game/audio/SFXController.h"
+#include "game/audio/SFXInstaller.h"
 #include "game/core/CameraController.h"
 #include "game/core/CameraInstaller.h"
 #include "game/core/ClientsInstaller.h"
@@ -28,6 +23,8 @@
 #include "game/core/TeethController.h"
 #include "game/core/TeethInstaller.h"
 #include "game/core/TeethStartupAnimationController.h"
+#include "game/economy/GoldController.h"
+#include "game/economy/GoldInstaller.h"
 #include "game/economy/SkinsInstaller.h"
 #include "game/economy/StudioUpgradesInstaller.h"
 #include "game/issues/braces/BracesInstaller.h"
@@ -38,8 +35,14 @@
 #include "game/services/AdsInstaller.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/FeaturesListInstaller.h"
+#include "game/services/LocalNotificationsController.h"
+#include "game/services/LocalNotificationsInstaller.h"
+#include "game/services/LocalNotificationsService.h"
 #include "game/services/RemoteConfigInstaller.h"
+#include "game/stress/StressController.h"
 #include "game/stress/StressInstaller.h"
+#include "game/tools/ToolsInstaller.h"
+#include "game/ui/LegalLinksInstaller.h"
 
 namespace {
 
@@ -52,6 +55,7 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<StagesInstaller>(a.stages_control);
     context.AddInstaller<ClientsInstaller>(&a.remoteConfig, a.clients, a.clients_animals, a.clients_more);
     context.AddInstaller<AdsInstaller>(a.ads);
+    context.AddInstaller<LocalNotificationsInstaller>(a.localNotifications);
     context.AddInstaller<CameraInstaller>(a.camera);
     context.AddInstaller<LightInstaller>(&a.remoteConfig, a.light, a.light_tonedDown);
     context.AddInstaller<SkinsInstaller>(&a.remoteConfig, a.skins, a.skinsMoreBling);
@@ -132,6 +136,9 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     engine::GameObject& ads = scene.CreateObject("AdsController");
     ads.AddComponent<AdsController>();
     ads.AddComponent<FakeAdsController>();
+    engine::GameObject& reminders = scene.CreateObject("LocalNotifications");
+    reminders.AddComponent<LocalNotificationsService>();
+    reminders.AddComponent<LocalNotificationsController>();
     AddSoundEffects(scene);
     AddCameraAndLight(scene);
     // The studio around the chair, so that the scene behind the screens is never empty.

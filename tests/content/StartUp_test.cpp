@@ -1,5 +1,11 @@
 // The game's start-up as a player meets it: the loading scene starts the publisher services, waits for
 // remote configuration, opens the main scene, and the first stage is spawned.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "content/ContentPaths.h"
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
@@ -7,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/di/AssetStore.h"
 #include "engine/events/StaticEvent.h"
+#include "engine/notifications/LocalNotifications.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefs.h"
@@ -18,10 +25,6 @@
 #include "game/services/RemoteConfigHelper.h"
 #include "game/wrapper/NKWrapper.h"
 #include "sdk/NKPSdk.h"
-
-#include <gtest/gtest.h>
-
-#include <optional>
 
 namespace {
 
@@ -69,8 +72,9 @@ protected:
         EXPECT_TRUE(engine::StaticEventBase::EventsWithSubscribers().empty());
     }
 
-    void Launch(NKPSettings settings, double seconds) {
-        engine = std::make_unique<engine::Engine>();
+    // `made` may bring an engine with services of the test's own already set.
+    void Launch(NKPSettings settings, double seconds, std::unique_ptr<engine::Engine> made = nullptr) {
+        engine = made ? std::move(made) : std::make_unique<engine::Engine>();
         platform.ConfigureHeadless(3);
         platform.Install(*engine);
         engine->SetService<engine::PrefsStore>(&prefs);
@@ -178,3 +182,33 @@ TEST_F(StartUp, LoadingTheFirstSceneAgainLeavesOneWrapper) {
 }
 
 }  // namespace
+
+// With the shipped remote configuration reminders are on: the main scene hands the device the shipped
+// reminders a full interval ahead (not the one kept for a player who can afford a skin).
+TEST_F(StartUp, TheShippedRemindersAreScheduledOnTheDevice) {
+    engine::LocalNotifications device(prefs);
+    NKPSettings settings;
+    settings.fetchCompletesAfter = 0.5;
+    engine = std::make_unique<engine::Engine>();
+    engine->SetService<engine::LocalNotifications>(&device);
+    Launch(settings, 2.0, std::move(engine));
+    std::vector<std::string> titles;
+    for (const engine::LocalNotification& n : device.scheduled()) titles.push_back(n.title);
+    std::vector<std::string> expected;
+    for (const LocalNotificationData& n : assets->localNotifications.notifications)
+        if (n.isActive && !n.usingPrecondition) expected.push_back(n.title);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(titles, expected);
+}
+
+TEST(ShippedReminders, AReminderDueAtOnceOrANamelessChannelIsReportedAtLoad) {
+    engine::di::AssetStore store{DefaultAssetsDir()};
+    GameAssets assets(store);
+    ASSERT_TRUE(store.ok()) << store.Report();
+    assets.localNotifications.notifications.at(1).hoursInterval = 0;
+    assets.localNotifications.channelId.clear();
+    EXPECT_EQ(
+        assets.ReferenceProblems(),
+        (std::vector<std::string>{"local_notifications.json: notifications[1].hoursInterval: must be at least 1, got 0",
+                                  "local_notifications.json: channelId: must not be empty"}));
+}
