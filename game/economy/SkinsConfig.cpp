@@ -5,19 +5,27 @@
 
 const std::vector<std::string>* SkinsConfig::Items(SkinType type) const {
     switch (type) {
-        case SkinType::Tooth: return &teethSkins;
-        case SkinType::Gem: return &gemsSkins;
-        case SkinType::Chair: return &chairSkins;
-        default: return nullptr;
+        case SkinType::Tooth:
+            return &teethSkins;
+        case SkinType::Gem:
+            return &gemsSkins;
+        case SkinType::Chair:
+            return &chairSkins;
+        default:
+            return nullptr;
     }
 }
 
 const std::vector<int>* SkinsConfig::Costs(SkinType type) const {
     switch (type) {
-        case SkinType::Tooth: return &teethSkinsCosts;
-        case SkinType::Gem: return &gemsSkinsCosts;
-        case SkinType::Chair: return &chairSkinsCosts;
-        default: return nullptr;
+        case SkinType::Tooth:
+            return &teethSkinsCosts;
+        case SkinType::Gem:
+            return &gemsSkinsCosts;
+        case SkinType::Chair:
+            return &chairSkinsCosts;
+        default:
+            return nullptr;
     }
 }
 
@@ -27,8 +35,8 @@ int SkinsConfig::Count(SkinType type) const {
 }
 
 std::string SkinsConfig::GetWidgetSpriteForSkin(SkinType type, int id) const {
-    const std::vector<std::string>* sprites = type == SkinType::Chair ? &chairSkinsShopSprites
-                                              : type == SkinType::Gem ? &gemSkinsSprites
+    const std::vector<std::string>* sprites = type == SkinType::Chair   ? &chairSkinsShopSprites
+                                              : type == SkinType::Gem   ? &gemSkinsSprites
                                               : type == SkinType::Tooth ? &teethSkinsSprites
                                                                         : nullptr;
     if (!sprites || id < 0 || static_cast<std::size_t>(id) >= sprites->size()) return {};

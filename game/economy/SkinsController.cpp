@@ -22,28 +22,40 @@ const std::string kNoLook;
 
 const StoredKeys::TextKey* UnlockedKey(SkinType type) {
     switch (type) {
-        case SkinType::Tooth: return &StoredKeys::UnlockedTeeth;
-        case SkinType::Gem: return &StoredKeys::UnlockedGems;
-        case SkinType::Chair: return &StoredKeys::UnlockedChairs;
-        default: return nullptr;
+        case SkinType::Tooth:
+            return &StoredKeys::UnlockedTeeth;
+        case SkinType::Gem:
+            return &StoredKeys::UnlockedGems;
+        case SkinType::Chair:
+            return &StoredKeys::UnlockedChairs;
+        default:
+            return nullptr;
     }
 }
 
 const StoredKeys::IntKey* SelectedKey(SkinType type) {
     switch (type) {
-        case SkinType::Tooth: return &StoredKeys::SelectedToothSkin;
-        case SkinType::Gem: return &StoredKeys::SelectedGemSkin;
-        case SkinType::Chair: return &StoredKeys::SelectedChairSkin;
-        default: return nullptr;
+        case SkinType::Tooth:
+            return &StoredKeys::SelectedToothSkin;
+        case SkinType::Gem:
+            return &StoredKeys::SelectedGemSkin;
+        case SkinType::Chair:
+            return &StoredKeys::SelectedChairSkin;
+        default:
+            return nullptr;
     }
 }
 
 const engine::StaticEvent<const std::string&>* LookEvent(SkinType type) {
     switch (type) {
-        case SkinType::Tooth: return &SkinsController::ToothMaterialChanged;
-        case SkinType::Gem: return &SkinsController::GemSkinObjectChanged;
-        case SkinType::Chair: return &SkinsController::ChairSpriteChanged;
-        default: return nullptr;
+        case SkinType::Tooth:
+            return &SkinsController::ToothMaterialChanged;
+        case SkinType::Gem:
+            return &SkinsController::GemSkinObjectChanged;
+        case SkinType::Chair:
+            return &SkinsController::ChairSpriteChanged;
+        default:
+            return nullptr;
     }
 }
 
@@ -80,9 +92,9 @@ void SkinsController::LoadFamily(SkinType type, const engine::PrefsStore* store)
     const int count = _config ? _config->Count(type) : 0;
     const std::string text = store ? StoredKeys::Read(*store, *UnlockedKey(type)) : UnlockedKey(type)->defaultValue;
     StoredSkinIds::Parsed parsed = StoredSkinIds::Parse(text, count);
-    if (!parsed.dropped.empty())
-        engine::LogWarning("SkinsController:: \"" + UnlockedKey(type)->name + "\" = \"" + text + "\": dropped " +
-                           parsed.dropped + " (not a skin id below " + std::to_string(count) + ")");
+    if (!parsed.problem.empty())
+        engine::LogWarning("SkinsController:: stored \"" + UnlockedKey(type)->name + "\" was \"" + text +
+                           "\": " + parsed.problem);
     f.unlocked = std::move(parsed.ids);
     const int selected = store ? StoredKeys::Read(*store, *SelectedKey(type)) : 0;
     f.selected = selected >= 0 && selected < count ? selected : SkinsConfig::kDefaultSkinId;
@@ -104,10 +116,14 @@ SkinsController::Family* SkinsController::family(SkinType type) {
 
 const SkinsController::Family* SkinsController::family(SkinType type) const {
     switch (type) {
-        case SkinType::Tooth: return &_teeth;
-        case SkinType::Gem: return &_gems;
-        case SkinType::Chair: return &_chairs;
-        default: return nullptr;
+        case SkinType::Tooth:
+            return &_teeth;
+        case SkinType::Gem:
+            return &_gems;
+        case SkinType::Chair:
+            return &_chairs;
+        default:
+            return nullptr;
     }
 }
 
@@ -122,7 +138,8 @@ const std::string& SkinsController::GetCurrentGemGameobject() const { return Loo
 const std::string& SkinsController::GetCurrentChairSprite() const { return Look(SkinType::Chair); }
 
 engine::Color SkinsController::GetCurrentGemSpotColor() const {
-    return _config ? At(_config->teethSpotColorsForGems, _teeth.selected, engine::colors::white) : engine::colors::white;
+    return _config ? At(_config->teethSpotColorsForGems, _teeth.selected, engine::colors::white)
+                   : engine::colors::white;
 }
 
 bool SkinsController::isSkinUnlocked(SkinType skinType, int id) const {
@@ -154,8 +171,8 @@ void SkinsController::DefineSkinsCosts() {
     for (SkinType type : kSkinFamilies) {
         Family& f = *family(type);
         const std::vector<int>* costs = _config ? _config->Costs(type) : nullptr;
-        const auto n = static_cast<std::size_t>(
-            std::count_if(f.unlocked.begin(), f.unlocked.end(), [](int id) { return id != SkinsConfig::kVideoSkinId; }));
+        const auto n = static_cast<std::size_t>(std::count_if(f.unlocked.begin(), f.unlocked.end(),
+                                                              [](int id) { return id != SkinsConfig::kVideoSkinId; }));
         f.cost = costs && !costs->empty() ? (*costs)[n % costs->size()] : 0;
     }
     for (SkinType type : kSkinFamilies) SkinPriceChanged.Raise(type, family(type)->cost);
@@ -231,7 +248,8 @@ void SkinsController::OnStageStarted(int, const StageConfig&) {
 }
 
 void SkinsController::StoreUnlocked(SkinType type) const {
-    if (engine::PrefsStore* store = prefs()) store->SetString(UnlockedKey(type)->name, StoredSkinIds::Format(family(type)->unlocked));
+    if (engine::PrefsStore* store = prefs())
+        store->SetString(UnlockedKey(type)->name, StoredSkinIds::Format(family(type)->unlocked));
 }
 
 void SkinsController::StoreSelected() const {

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
 namespace StoredSkinIds {
 
 Parsed Parse(std::string_view text, int count) {
     Parsed out;
+    std::string dropped;
     auto drop = [&](std::string_view piece) {
-        if (!out.dropped.empty()) out.dropped += ", ";
-        out.dropped += '"';
-        out.dropped += piece;
-        out.dropped += '"';
+        dropped += dropped.empty() ? "\"" : ", \"";
+        dropped += piece;
+        dropped += '"';
     };
     std::size_t start = 0;
     while (true) {
@@ -26,7 +27,11 @@ Parsed Parse(std::string_view text, int count) {
         if (end == text.size()) break;
         start = end + 1;
     }
-    if (std::find(out.ids.begin(), out.ids.end(), 0) == out.ids.end()) out.ids.insert(out.ids.begin(), 0);
+    if (!dropped.empty()) out.problem = "dropped " + dropped + " (not a skin id below " + std::to_string(count) + ")";
+    if (std::find(out.ids.begin(), out.ids.end(), 0) == out.ids.end()) {
+        out.ids.insert(out.ids.begin(), 0);
+        out.problem += out.problem.empty() ? "added the default skin 0" : ", added the default skin 0";
+    }
     return out;
 }
 
