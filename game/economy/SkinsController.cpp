@@ -11,6 +11,7 @@
 #include "game/core/StagesController.h"
 #include "game/core/StoredKeys.h"
 #include "game/economy/ChairWindow.h"
+#include "game/economy/GoldController.h"
 #include "game/economy/SkinsConfig.h"
 #include "game/economy/StoredSkinIds.h"
 #include "game/wrapper/INKWRewardedAdsService.h"
@@ -192,6 +193,9 @@ void SkinsController::OnSkinSelectionRequested(SkinType skinType, int skinId) { 
 void SkinsController::OnUnlockRandomSkinRequested(SkinType type) {
     const Family* f = family(type);
     if (!f || !_config) return;
+    // The gold button already holds back these requests; a stray one must not buy on credit, for
+    // nothing, or twice at the price still shown while a purchase is pending.
+    if (f->goldUnlockPending || f->cost <= 0 || GoldController::GetCurrentGoldAmount() < f->cost) return;
     std::vector<int> candidates;
     for (int id = 0; id < _config->Count(type); ++id)
         if (id != SkinsConfig::kVideoSkinId && !isSkinUnlocked(type, id)) candidates.push_back(id);
@@ -224,7 +228,10 @@ void SkinsController::UnlockSkin(SkinType type, int skinId, bool ads) {
     if (!f) return;
     f->unlocked.push_back(skinId);
     f->selected = skinId;
-    if (!ads) SkinUnlockingStarted.Raise(type);
+    if (!ads) {
+        f->goldUnlockPending = true;
+        SkinUnlockingStarted.Raise(type);
+    }
     StartRoutine(CompleteUnlock(type, skinId, ads));
     StoreUnlocked(type);
     StoreSelected();
@@ -236,7 +243,8 @@ engine::Routine SkinsController::CompleteUnlock(SkinType type, int skinId, bool 
         co_await engine::NextFrame();
     else
         co_await engine::WaitSeconds(kGoldUnlockSeconds);
-    const Family& f = *family(type);
+    Family& f = *family(type);
+    if (!ads) f.goldUnlockPending = false;
     UnlockedSkinsChanged.Raise(type, f.unlocked);
     SkinUnlocked.Raise(type, skinId, ads ? 0 : f.cost);
     Select(type, skinId);

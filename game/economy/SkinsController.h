@@ -57,6 +57,8 @@ public:
     // Handlers of the shop, the chair offer and the gold button.
     void OnSkinSelectionRequested(SkinType skinType, int skinId);
     void OnSkinForAdRequested(SkinType skinType, int skinId);
+    // Draws among the locked skins other than the video skin; refused without the gold for the current
+    // price, at a price of 0 (nothing for sale) and while the family's last gold unlock is pending.
     void OnUnlockRandomSkinRequested(SkinType type);
     void OnStageStarted(int stage, const StageConfig& config);
 
@@ -71,6 +73,7 @@ private:
         std::vector<int> unlocked;
         int selected = 0;
         int cost = 0;
+        bool goldUnlockPending = false;  // between a gold unlock and its completion
     };
     Family* family(SkinType type);
     const Family* family(SkinType type) const;

@@ -236,6 +236,7 @@ TEST_F(SkinsTest, AGoldUnlockIsStoredAtOnceAndCompletesWithTheOldPriceOneAndAHal
 
 TEST_F(SkinsTest, ARandomGoldUnlockDrawsOnlyLockedSkinsOtherThanTheVideoSkinFromTheSeededSource) {
     memory.SetString("UnlockedGems", "0;1;2;4;5");
+    memory.SetInt("Gold", 10000);
     std::vector<int> drawn;
     for (std::uint64_t seed : {1u, 1u, 2u, 3u, 4u, 5u, 6u}) {
         Launch(nullptr, seed);
@@ -261,6 +262,30 @@ TEST_F(SkinsTest, WithNothingLeftToBuyARandomUnlockDoesNothing) {
     EXPECT_TRUE(events.lines.empty());
     EXPECT_EQ(Stored("UnlockedChairs"), "0;1;2;3;4;5;6;7");
     EXPECT_EQ(gold->goldAmount(), 500);
+}
+
+// The gold button holds these back; the controller refuses them too, so no gold is spent that is not there.
+TEST_F(SkinsTest, AGoldUnlockThePlayerCannotMakeIsRefused) {
+    struct Case {
+        const char* name;
+        int gold;
+        const char* storedGems;
+        bool secondWhilePending;
+    };
+    for (const Case& c : {Case{"TooLittleGold", 39, "0", false}, Case{"NothingForSale", 5000, "0;1", false},
+                          Case{"WhileOneIsPending", 5000, "0", true}}) {
+        SCOPED_TRACE(c.name);
+        memory.SetInt("Gold", c.gold);
+        memory.SetString("UnlockedGems", c.storedGems);
+        Launch();
+        if (c.secondWhilePending) skins->OnUnlockRandomSkinRequested(SkinType::Gem);
+        const std::vector<int> before = skins->GetSkinsIds(SkinType::Gem);
+        skins->OnUnlockRandomSkinRequested(SkinType::Gem);
+        EXPECT_EQ(skins->GetSkinsIds(SkinType::Gem), before);
+        Wait(2.0);
+        EXPECT_EQ(gold->goldAmount(), c.gold - (c.secondWhilePending ? 40 : 0));
+        Close();
+    }
 }
 
 // A watched video unlocks on the next frame for nothing; the roulette and the gold button hear nothing.
