@@ -53,6 +53,14 @@ void GameAssets::ResolveStageClients() {
 
 std::vector<std::string> GameAssets::ReferenceProblems() const {
     std::vector<std::string> lines = templates.problems();
+    for (const SkinsConfig* skinsConfig : {&skins, &skinsMoreBling}) {
+        auto found = skinsConfig->Problems();
+        lines.insert(lines.end(), found.begin(), found.end());
+        for (std::size_t i = 0; i < skinsConfig->teethSkins.size(); ++i)
+            if (!templates.FindMaterial(skinsConfig->teethSkins[i]))
+                lines.push_back("skins/" + skinsConfig->assetName + ".json: teethSkins[" + std::to_string(i) +
+                                "]: no material named \"" + skinsConfig->teethSkins[i] + "\"");
+    }
     for (const auto& [list, name] :
          {std::pair{&clients, "clients/clients"}, std::pair{&clients_animals, "clients/clients_animals"},
           std::pair{&clients_more, "clients/clients_more"}}) {

@@ -25,6 +25,7 @@
 #include "game/core/TeethStartupAnimationController.h"
 #include "game/economy/GoldController.h"
 #include "game/economy/GoldInstaller.h"
+#include "game/economy/SkinsController.h"
 #include "game/economy/SkinsInstaller.h"
 #include "game/economy/StudioUpgradesInstaller.h"
 #include "game/issues/braces/BracesInstaller.h"
@@ -132,6 +133,7 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     scene.CreateObject("StagesController").AddComponent<StagesController>();
     scene.CreateObject("StressController").AddComponent<StressController>();
     scene.CreateObject("GoldController").AddComponent<GoldController>();
+    scene.CreateObject("SkinsController").AddComponent<SkinsController>();
     scene.CreateObject("AnalyticsController").AddComponent<AnalyticsController>();
     engine::GameObject& ads = scene.CreateObject("AdsController");
     ads.AddComponent<AdsController>();

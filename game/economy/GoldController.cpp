@@ -12,6 +12,7 @@
 #include "game/core/StagesController.h"
 #include "game/core/StoredKeys.h"
 #include "game/economy/GoldConfig.h"
+#include "game/economy/SkinsController.h"
 #include "game/issues/braces/Braces.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/plaque/Decay.h"
@@ -33,6 +34,7 @@ void GoldController::Awake() {
     Decay::Removed.Subscribe(this, &GoldController::OnPlaqueRemoved);
     Braces::Attached.Subscribe(this, &GoldController::OnBracesAttached);
     Hole::Removed.Subscribe(this, &GoldController::OnCariesRemoved);
+    SkinsController::SkinUnlocked.Subscribe(this, &GoldController::OnSkinPurchased);
 }
 
 void GoldController::OnDestroy() {
@@ -42,6 +44,7 @@ void GoldController::OnDestroy() {
     Decay::Removed.Unsubscribe(this, &GoldController::OnPlaqueRemoved);
     Braces::Attached.Unsubscribe(this, &GoldController::OnBracesAttached);
     Hole::Removed.Unsubscribe(this, &GoldController::OnCariesRemoved);
+    SkinsController::SkinUnlocked.Unsubscribe(this, &GoldController::OnSkinPurchased);
     if (_instance == this) _instance = nullptr;
 }
 
@@ -115,6 +118,8 @@ void GoldController::OnStageFinished(int, bool, bool) {
 void GoldController::OnSkinUnlocked(int skinCost) {
     if (skinCost != 0) SpendGold(skinCost);
 }
+
+void GoldController::OnSkinPurchased(SkinType, int, int skinCost) { OnSkinUnlocked(skinCost); }
 
 void GoldController::OnStudioLevelChanged(int studioLevel) {
     _goldMultiplier =

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/events/StaticEvent.h"
+#include "game/economy/SkinType.h"
 
 struct GoldConfig;
 struct RemoteConfig;
@@ -59,6 +60,7 @@ public:
     void OnStageStarted(int stage, const StageConfig& config);
     void OnStageFinished(int stage, bool success, bool skipped);
     void OnSkinUnlocked(int skinCost);
+    void OnSkinPurchased(SkinType type, int skinId, int skinCost);
     void OnStudioLevelChanged(int studioLevel);
 
 protected:
