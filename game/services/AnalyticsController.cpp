@@ -5,9 +5,11 @@
 
 #include "game/core/StagesController.h"
 #include "game/economy/GoldController.h"
+#include "game/economy/SkinsController.h"
 #include "game/stress/StressController.h"
 #include "game/wrapper/INKWAnalyticsServices.h"
 #include "game/wrapper/NKWrapper.h"
+#include "sdk/NKPAnalytics.h"
 #include "sdk/NKPCore.h"
 
 namespace {
@@ -22,6 +24,10 @@ void AnalyticsController::Awake() {
     StagesController::StageStarted.Subscribe(this, &AnalyticsController::OnStageStarted);
     StagesController::StageFinished.Subscribe(this, &AnalyticsController::OnStageFinished);
     StressController::FailedOnIssue.Subscribe(this, &AnalyticsController::OnFailedOnIssue);
+    SkinsController::SkinSelected.Subscribe(this, &AnalyticsController::OnSkinSelected);
+    SkinsController::SkinUnlocked.Subscribe(this, &AnalyticsController::OnSkinUnlocked);
+    SkinsController::SkinForAdPurchaseStarted.Subscribe(this, &AnalyticsController::OnSkinForAdPurchaseStarted);
+    SkinsController::SkinForAdPurchaseCompleted.Subscribe(this, &AnalyticsController::OnSkinForAdPurchaseCompleted);
 }
 
 void AnalyticsController::OnDestroy() {
@@ -31,6 +37,10 @@ void AnalyticsController::OnDestroy() {
     StagesController::StageStarted.Unsubscribe(this, &AnalyticsController::OnStageStarted);
     StagesController::StageFinished.Unsubscribe(this, &AnalyticsController::OnStageFinished);
     StressController::FailedOnIssue.Unsubscribe(this, &AnalyticsController::OnFailedOnIssue);
+    SkinsController::SkinSelected.Unsubscribe(this, &AnalyticsController::OnSkinSelected);
+    SkinsController::SkinUnlocked.Unsubscribe(this, &AnalyticsController::OnSkinUnlocked);
+    SkinsController::SkinForAdPurchaseStarted.Unsubscribe(this, &AnalyticsController::OnSkinForAdPurchaseStarted);
+    SkinsController::SkinForAdPurchaseCompleted.Unsubscribe(this, &AnalyticsController::OnSkinForAdPurchaseCompleted);
 }
 
 void AnalyticsController::OnGoldAmountChanged(int amount) { currentGoldAmount = amount; }
@@ -40,6 +50,29 @@ void AnalyticsController::OnGoldDoubled(int added) { ReportRvWatched(kMultiplyGo
 void AnalyticsController::OnStageSpawn(int stage, const StageConfig&) { currentStageId = stage + 1; }
 
 void AnalyticsController::OnFailedOnIssue(ToothIssueDefinition issue) { failedIssue = issue; }
+
+void AnalyticsController::OnSkinSelected(SkinType type, int id) {
+    std::string* current = type == SkinType::Tooth   ? &currentToothSkin
+                           : type == SkinType::Gem   ? &currentGemSkin
+                           : type == SkinType::Chair ? &currentChairSkin
+                                                     : nullptr;
+    if (current) *current = std::to_string(id);
+}
+
+// Goes to Firebase only, straight through the SDK: the wrapper's service does not carry it.
+void AnalyticsController::OnSkinUnlocked(SkinType type, int id, int cost) {
+    auto idOf = [&](SkinType family) { return type == family ? std::to_string(id) : std::string("-1"); };
+    NKPParams map;
+    map.Set("gemsSkin", idOf(SkinType::Gem));
+    map.Set("teethSkin", idOf(SkinType::Tooth));
+    map.Set("chairsSkin", idOf(SkinType::Chair));
+    map.Set("softCurrencySpent", static_cast<std::int32_t>(cost));
+    map.Set("userLevel", static_cast<std::int32_t>(currentStageId - 1));
+    NKPAnalytics::LogEvent(NKPAnalytics::TargetFirebase, "skinPurchased", map, false, false);
+}
+
+void AnalyticsController::OnSkinForAdPurchaseStarted() { ReportRvImpression(kSkinUnlock); }
+void AnalyticsController::OnSkinForAdPurchaseCompleted() { ReportRvWatched(kSkinUnlock, 0); }
 
 void AnalyticsController::AddSkins(NKPParams& map) const {
     map.Set("teethSkin", currentToothSkin);

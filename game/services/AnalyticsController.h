@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "game/core/StageConfig.h"
+#include "game/economy/SkinType.h"
 #include "sdk/NKPParams.h"
 
 // Where the game's own happenings become analytics: the start and end of every stage (with the skins,
@@ -43,5 +44,9 @@ private:
     void OnStageStarted(int stage, const StageConfig& config);
     void OnStageFinished(int stage, bool success, bool skipped);
     void OnFailedOnIssue(ToothIssueDefinition issue);
+    void OnSkinSelected(SkinType type, int id);
+    void OnSkinUnlocked(SkinType type, int id, int cost);
+    void OnSkinForAdPurchaseStarted();
+    void OnSkinForAdPurchaseCompleted();
     void AddSkins(NKPParams& map) const;
 };

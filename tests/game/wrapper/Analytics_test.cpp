@@ -14,6 +14,7 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "game/core/StagesController.h"
 #include "game/economy/GoldController.h"
+#include "game/economy/SkinsController.h"
 #include "game/economy/SkipLevelButton.h"
 #include "game/services/AnalyticsController.h"
 #include "game/stress/StressController.h"
@@ -77,7 +78,7 @@ TEST_F(Analytics, AStageFailedAndPlayedAgainIsARetryUntilTheNextStage) {
     Finish(2, true);
     Start(3);
     ASSERT_EQ(Kinds(), (std::vector<std::string>{"mission_started 3", "mission_failed 3", "mission_started 3",
-                                                  "mission_complete 3", "mission_started 4"}));
+                                                 "mission_complete 3", "mission_started 4"}));
     const char* expected[] = {"new", "new", "retry", "retry", "new"};
     for (std::size_t i = 0; i < sent().size(); ++i) EXPECT_EQ(Text(sent()[i], "missionStartedType"), expected[i]) << i;
     EXPECT_EQ(prefs.GetInt("lastLevelCompleted", 0), 3);
@@ -149,7 +150,7 @@ TEST_F(Analytics, AKindIsNotLoggedTwiceInARowButMissionsAlwaysReachFirebase) {
     SkipLevelButton::SkipLevelRequested.Raise();
     SkipLevelButton::SkipLevelRequested.Raise();  // repeats the last kind: not logged
     Finish(0, false);
-    Finish(0, false);  // the same mission kind twice: both still go to Firebase
+    Finish(0, false);                   // the same mission kind twice: both still go to Firebase
     service->MissionAbandoned.Raise();  // after a failure: nothing
     SkipLevelButton::SkipLevelRequested.Raise();
     EXPECT_EQ(Kinds(), (std::vector<std::string>{"mission_started 1", "event skipLevel", "mission_failed 1",
@@ -182,7 +183,8 @@ TEST_F(Analytics, ABrokenBackEndLosesTheEventsAndTheGamePlaysOn) {
     Finish(0, true);
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(log.Contains("EventsController:: MissionStarted failed: the analytics back-end failed"));
-    EXPECT_TRUE(log.Contains("NKWAnalyticsServices:: exception while logging 'skipLevel': the analytics back-end failed"));
+    EXPECT_TRUE(
+        log.Contains("NKWAnalyticsServices:: exception while logging 'skipLevel': the analytics back-end failed"));
     EXPECT_EQ(prefs.GetInt("lastLevelCompleted", 0), 1) << "the completion is still remembered";
 }
 
@@ -190,6 +192,43 @@ TEST_F(Analytics, EveryLoggedEventIsWrittenToTheLog) {
     Start(0);
     SkipLevelButton::SkipLevelRequested.Raise();
     EXPECT_TRUE(log.Contains("DDNA Event: skipLevel params:\n missionID: 1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Analytics, ABoughtSkinGoesToFirebaseWithTheFamilysIdAndASelectionEntersTheMissions) {
+    StagesController::RequestStageSpawn.Raise(4, stage);  // stage number 5
+    const std::size_t before = sent().size();
+    SkinsController::SkinUnlocked.Raise(SkinType::Tooth, 7, 300);
+    ASSERT_EQ(sent().size(), before + 1);
+    const Event& e = sent().back();
+    EXPECT_EQ(e.name, "skinPurchased");
+    EXPECT_EQ(e.targets, 4);
+    EXPECT_EQ(Text(e, "gemsSkin"), "-1");
+    EXPECT_EQ(Text(e, "teethSkin"), "7");
+    EXPECT_EQ(Text(e, "chairsSkin"), "-1");
+    EXPECT_EQ(Text(e, "softCurrencySpent"), "300");
+    EXPECT_EQ(Text(e, "userLevel"), "4");
+
+    SkinsController::SkinSelected.Raise(SkinType::Gem, 3);
+    SkinsController::SkinSelected.Raise(SkinType::None, 5);  // changes nothing
+    EXPECT_EQ(game->currentGemSkin, "3");
+    EXPECT_EQ(game->currentToothSkin, "0");
+    Start(4);
+    EXPECT_EQ(Text(sent().back(), "gemsSkin"), "3");
+}
+
+TEST_F(Analytics, AVideoSkinOfferReportsItsImpressionAndItsWatchWithNothingEarned) {
+    const std::size_t before = sent().size();
+    SkinsController::SkinForAdPurchaseStarted.Raise();
+    SkinsController::SkinForAdPurchaseCompleted.Raise();
+    ASSERT_EQ(sent().size(), before + 2);
+    EXPECT_EQ(sent()[before].name, "rvImpression");
+    EXPECT_EQ(sent()[before + 1].name, "rvWatched");
+    for (std::size_t i = before; i < sent().size(); ++i) EXPECT_EQ(Text(sent()[i], "rvType"), "rv_skinUnlock");
+    EXPECT_EQ(Text(sent().back(), "softCurrencyEarned"), "0");
 }
 
 }  // namespace
