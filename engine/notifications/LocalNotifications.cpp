@@ -50,7 +50,14 @@ std::string LocalTimeText(SystemClock::time_point t) {
     return text;
 }
 
-LocalNotifications::LocalNotifications(PrefsStore& store, Clock clock) : _store(&store), _clock(std::move(clock)) {}
+LocalNotifications::LocalNotifications(PrefsStore& store, Clock clock) : _store(&store), _clock(std::move(clock)) {
+    FindNextDue();
+}
+
+void LocalNotifications::FindNextDue() {
+    const std::vector<LocalNotification> list = scheduled();
+    _nextDue = list.empty() ? SystemClock::time_point::max() : list.front().fireTime;
+}
 
 void LocalNotifications::Attach(Engine& engine) {
     engine.SetService<LocalNotifications>(this);
@@ -58,7 +65,7 @@ void LocalNotifications::Attach(Engine& engine) {
         const double now = engine.time().realtimeSinceStartup();
         if (now < _nextCheck) return;
         _nextCheck = now + 1.0;
-        ShowDue();
+        if (_clock() >= _nextDue) ShowDue();
     });
 }
 
@@ -100,7 +107,10 @@ void LocalNotifications::SendNotification(LocalNotification notification, const 
     Store(list);
 }
 
-void LocalNotifications::CancelAllScheduledNotifications() { _store->DeleteKey(kScheduledKey); }
+void LocalNotifications::CancelAllScheduledNotifications() {
+    _store->DeleteKey(kScheduledKey);
+    _nextDue = SystemClock::time_point::max();
+}
 
 std::vector<LocalNotification> LocalNotifications::scheduled() const {
     std::vector<LocalNotification> list;
@@ -141,6 +151,8 @@ void LocalNotifications::Store(const std::vector<LocalNotification>& list) {
         _store->DeleteKey(kScheduledKey);
     else
         _store->SetString(kScheduledKey, text);
+    _nextDue = SystemClock::time_point::max();
+    for (const LocalNotification& n : list) _nextDue = std::min(_nextDue, n.fireTime);
 }
 
 int LocalNotifications::ShowDue() {

@@ -70,11 +70,14 @@ public:
 
 private:
     void Store(const std::vector<LocalNotification>& list);
+    void FindNextDue();
 
     PrefsStore* _store;
     Clock _clock;
     Shower _shower;
     double _nextCheck = 0.0;
+    // The earliest fire time of the schedule, so that the once-a-second check reads nothing.
+    std::chrono::system_clock::time_point _nextDue = std::chrono::system_clock::time_point::max();
 };
 
 }  // namespace engine
