@@ -133,7 +133,8 @@ std::vector<LocalNotification> LocalNotifications::scheduled() const {
         n.largeIcon = f[5];
         list.push_back(std::move(n));
     }
-    if (unreadable > 0)
+    // Said once: the list is read again at every change.
+    if (unreadable > 0 && !std::exchange(_reportedUnreadable, true))
         Log("LocalNotifications: " + std::to_string(unreadable) +
             " stored notification(s) do not read and are left out");
     std::ranges::stable_sort(list, {}, &LocalNotification::fireTime);

@@ -76,6 +76,7 @@ private:
     Clock _clock;
     Shower _shower;
     double _nextCheck = 0.0;
+    mutable bool _reportedUnreadable = false;
     // The earliest fire time of the schedule, so that the once-a-second check reads nothing.
     std::chrono::system_clock::time_point _nextDue = std::chrono::system_clock::time_point::max();
 };
