@@ -7,6 +7,8 @@
 #include "content/templates/TemplateRegistry.h"
 #include "content/templates/ToolTemplates.h"
 #include "engine/audio/AudioSource.h"
+#include "game/audio/MusicController.h"
+#include "game/audio/MusicInstaller.h"
 #include "game/audio/SFXController.h"
 #include "game/audio/SFXInstaller.h"
 #include "game/economy/GoldController.h"
@@ -68,6 +70,7 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<HoleInstaller>(a.caries);
     context.AddInstaller<WaterInstaller>(a.water);
     context.AddInstaller<SFXInstaller>(a.sfx);
+    context.AddInstaller<MusicInstaller>(a.music);
 }
 
 // The sound effects: one-shots from the controller's own output, the tools' loop from a child's, which
@@ -81,6 +84,13 @@ void AddSoundEffects(engine::Scene& scene) {
     loop.SetVolume(0.0f);
     sfx.AddComponent<SFXController>().SetLoopSource(&loop);
     scene.EndBatch();
+}
+
+// The background music, on an output of its own that loops the theme.
+void AddMusic(engine::Scene& scene) {
+    engine::GameObject& music = scene.CreateObject("MusicController");
+    music.AddComponent<engine::AudioSource>().SetLoop(true);
+    music.AddComponent<MusicController>();
 }
 
 // The client in the chair: the mouth sits at the origin, facing -Z. The whole client is lifted out of
@@ -133,6 +143,7 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     ads.AddComponent<AdsController>();
     ads.AddComponent<FakeAdsController>();
     AddSoundEffects(scene);
+    AddMusic(scene);
     AddCameraAndLight(scene);
     // The studio around the chair, so that the scene behind the screens is never empty.
     scene.Instantiate(assets.templates.FindTemplate("studio_room"));

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/audio/MusicEnabledToggle.h"
 #include "game/audio/SFXEnabledToggle.h"
 #include "game/tools/PhysicalButton.h"
 #include "game/ui/OptionsWindow.h"
@@ -24,9 +25,13 @@ engine::GameObject& SettingButton(ScreenBuilder& b, engine::GameObject& column, 
     return go;
 }
 
-void AddSoundToggle(ScreenBuilder& b, engine::GameObject& column) {
+// A switch of type T in the settings column, showing a tick while its setting is on and a cross
+// while it is off.
+template <class T>
+void AddToggle(ScreenBuilder& b, engine::GameObject& column, const std::string& name, float y,
+               const std::string& caption) {
     engine::Image* icon = nullptr;
-    auto& toggle = SettingButton(b, column, "SoundButton", {0, -80}, "Sound", icon).AddComponent<SFXEnabledToggle>();
+    auto& toggle = SettingButton(b, column, name, {0, y}, caption, icon).AddComponent<T>();
     toggle.image = icon;
     toggle.activeSprite = "Check";
     toggle.inactiveSprite = "Cross";
@@ -41,7 +46,8 @@ Window& BuildOptionsScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     b.Label("Title", panel, anchors::top, {0, -100}, {700, 120}, "Options", 84);
     // The sound, music, haptics and reminder toggles take their places in this column.
     engine::GameObject& settings = b.Element("Settings", panel, anchors::center, {0, 20}, {700, 600});
-    AddSoundToggle(b, settings);
+    AddToggle<SFXEnabledToggle>(b, settings, "SoundButton", -80, "Sound");
+    AddToggle<MusicEnabledToggle>(b, settings, "MusicButton", -230, "Music");
     engine::GameObject& close =
         b.Button("OptionsCloseButton", panel, anchors::bottom, {0, 120}, {420, 140}, "Close").gameObject();
     close.AddComponent<WindowButton>();
