@@ -7,6 +7,8 @@
 #include "content/templates/TemplateRegistry.h"
 #include "content/templates/ToolTemplates.h"
 #include "engine/audio/AudioSource.h"
+#include "game/audio/HapticFeedbackController.h"
+#include "game/audio/HapticFeedbackInstaller.h"
 #include "game/audio/MusicController.h"
 #include "game/audio/MusicInstaller.h"
 #include "game/audio/SFXController.h"
@@ -71,6 +73,7 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<WaterInstaller>(a.water);
     context.AddInstaller<SFXInstaller>(a.sfx);
     context.AddInstaller<MusicInstaller>(a.music);
+    context.AddInstaller<HapticFeedbackInstaller>(a.haptics);
 }
 
 // The sound effects: one-shots from the controller's own output, the tools' loop from a child's, which
@@ -144,6 +147,7 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     ads.AddComponent<FakeAdsController>();
     AddSoundEffects(scene);
     AddMusic(scene);
+    scene.CreateObject("HapticFeedbackController").AddComponent<HapticFeedbackController>();
     AddCameraAndLight(scene);
     // The studio around the chair, so that the scene behind the screens is never empty.
     scene.Instantiate(assets.templates.FindTemplate("studio_room"));

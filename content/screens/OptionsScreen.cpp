@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/audio/MusicEnabledToggle.h"
+#include "game/audio/NotificationsEnabledToggle.h"
+#include "game/audio/ToggleHapticsButton.h"
 #include "game/audio/SFXEnabledToggle.h"
 #include "game/tools/PhysicalButton.h"
 #include "game/ui/OptionsWindow.h"
@@ -48,6 +50,8 @@ Window& BuildOptionsScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     engine::GameObject& settings = b.Element("Settings", panel, anchors::center, {0, 20}, {700, 600});
     AddToggle<SFXEnabledToggle>(b, settings, "SoundButton", -80, "Sound");
     AddToggle<MusicEnabledToggle>(b, settings, "MusicButton", -230, "Music");
+    AddToggle<ToggleHapticsButton>(b, settings, "HapticsButton", -380, "Vibration");
+    AddToggle<NotificationsEnabledToggle>(b, settings, "NotificationsButton", -530, "Reminders");
     engine::GameObject& close =
         b.Button("OptionsCloseButton", panel, anchors::bottom, {0, 120}, {420, 140}, "Close").gameObject();
     close.AddComponent<WindowButton>();
