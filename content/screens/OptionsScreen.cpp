@@ -22,21 +22,21 @@ namespace {
 engine::GameObject& SettingButton(ScreenBuilder& b, engine::GameObject& column, const std::string& name,
                                   glm::vec2 position, const std::string& caption, engine::Image*& stateIcon) {
     engine::GameObject& go =
-        b.Button(name, column, anchors::top, position, {560, 130}, caption, palette::secondary, 56).gameObject();
-    stateIcon = &b.Image(name + "State", go, anchors::right, {-75, 0}, {80, 80}, palette::lightText, "Check");
+        b.Button(name, column, anchors::top, position, {620, 130}, caption, palette::secondary, 56).gameObject();
+    stateIcon = &b.Image(name + "State", go, anchors::right, {-70, 0}, {84, 84}, palette::lightText, caption + "On");
     return go;
 }
 
-// A switch of type T in the settings column, showing a tick while its setting is on and a cross
-// while it is off.
+// A switch of type T in the settings column, showing the setting's symbol while it is on and the
+// symbol struck through while it is off ("<caption>On", "<caption>Off").
 template <class T>
 void AddToggle(ScreenBuilder& b, engine::GameObject& column, const std::string& name, float y,
                const std::string& caption) {
     engine::Image* icon = nullptr;
     auto& toggle = SettingButton(b, column, name, {0, y}, caption, icon).AddComponent<T>();
     toggle.image = icon;
-    toggle.activeSprite = "Check";
-    toggle.inactiveSprite = "Cross";
+    toggle.activeSprite = caption + "On";
+    toggle.inactiveSprite = caption + "Off";
 }
 
 }  // namespace
