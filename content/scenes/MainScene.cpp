@@ -89,10 +89,12 @@ void AddSoundEffects(engine::Scene& scene) {
     scene.EndBatch();
 }
 
-// The background music, on an output of its own that loops the theme.
+// The background music, on an output of its own that loops the theme on the music channel.
 void AddMusic(engine::Scene& scene) {
     engine::GameObject& music = scene.CreateObject("MusicController");
-    music.AddComponent<engine::AudioSource>().SetLoop(true);
+    auto& output = music.AddComponent<engine::AudioSource>();
+    output.SetLoop(true);
+    output.music = true;
     music.AddComponent<MusicController>();
 }
 

@@ -64,7 +64,9 @@ protected:
         if (themeReady) rendering.set_value(engine::AudioClip::Create("theme", 10.0f));
         scene->BeginBatch();
         engine::GameObject& go = scene->CreateObject("MusicController");
-        go.AddComponent<engine::AudioSource>().SetLoop(true);
+        auto& output = go.AddComponent<engine::AudioSource>();
+        output.SetLoop(true);
+        output.music = true;
         music = &go.AddComponent<MusicController>();
         scene->EndBatch();
         Step();
@@ -82,6 +84,7 @@ TEST_F(MusicTest, NothingStoredPlaysTheThemeInALoopAndSaysSo) {
     ASSERT_NE(Theme(), nullptr);
     EXPECT_EQ(Theme()->clip, "theme");
     EXPECT_TRUE(Theme()->loop);
+    EXPECT_TRUE(Theme()->music);
     EXPECT_GT(Theme()->volume, 0.0f);
     EXPECT_EQ(enabled.values, std::vector<bool>{true});
     EXPECT_FALSE(prefs.HasKey("MusicEnabled"));  // reading leaves the default unstored
