@@ -33,12 +33,12 @@ constexpr int kRest = -100;
 constexpr int kHold = -101;
 using Motif = std::array<int, 8>;
 constexpr std::array<Motif, 6> kMotifs = {{
-    {0, 2, 4, kHold, 2, 4, 5, 4},           // a skip up and back
-    {4, kHold, 2, 0, 2, kHold, kRest, 1},   // falling, with a pickup
-    {0, kRest, 0, 2, 4, 7, kHold, kHold},   // a leap to the octave
-    {7, 6, 4, 2, 4, kHold, kRest, kRest},   // coming home
-    {2, 4, 2, 0, kRest, 0, 2, kHold},       // a chatty answer
-    {4, 5, 7, kHold, 5, 4, 2, kHold},       // lifting
+    {0, 2, 4, kHold, 2, 4, 5, 4},          // a skip up and back
+    {4, kHold, 2, 0, 2, kHold, kRest, 1},  // falling, with a pickup
+    {0, kRest, 0, 2, 4, 7, kHold, kHold},  // a leap to the octave
+    {7, 6, 4, 2, 4, kHold, kRest, kRest},  // coming home
+    {2, 4, 2, 0, kRest, 0, 2, kHold},      // a chatty answer
+    {4, 5, 7, kHold, 5, 4, 2, kHold},      // lifting
 }};
 
 // One section: four bars of chords (scale degree of each root) and which motif each bar sings.
@@ -47,7 +47,8 @@ struct Section {
     std::array<int, 4> motifs;
     bool busyDrums;
 };
-// A A' B A'' twice, the second time with a different ending, so the minute does not sound repetitive.
+// Two halves: A A' B A'', then A again, a new turn, B and a closing phrase that leads back to the
+// start, so the minute does not sound like one phrase repeated.
 constexpr std::array<Section, 8> kSections = {{
     {{0, 5, 3, 4}, {0, 1, 0, 3}, false},
     {{0, 5, 3, 4}, {0, 1, 2, 3}, true},
@@ -70,10 +71,24 @@ void AddMelody(SoundSynth& s, float barStart, int chord, const Motif& motif) {
         const float start = barStart + static_cast<float>(i) * kEighth;
         const float length = static_cast<float>(slots) * kEighth * 0.95f;
         // A plucky lead: a triangle with a touch of vibrato, and a quiet sine an octave up for sparkle.
-        s.Add({.wave = Wave::Triangle, .start = start, .length = length, .startHz = hz, .endHz = hz, .gain = 0.5f,
-               .attack = 0.006f, .decayCurve = 1.4f, .vibratoHz = 5.5f, .vibratoDepth = 0.004f});
-        s.Add({.wave = Wave::Sine, .start = start, .length = length * 0.6f, .startHz = hz * 2, .endHz = hz * 2,
-               .gain = 0.12f, .attack = 0.004f, .decayCurve = 2.5f});
+        s.Add({.wave = Wave::Triangle,
+               .start = start,
+               .length = length,
+               .startHz = hz,
+               .endHz = hz,
+               .gain = 0.5f,
+               .attack = 0.006f,
+               .decayCurve = 1.4f,
+               .vibratoHz = 5.5f,
+               .vibratoDepth = 0.004f});
+        s.Add({.wave = Wave::Sine,
+               .start = start,
+               .length = length * 0.6f,
+               .startHz = hz * 2,
+               .endHz = hz * 2,
+               .gain = 0.12f,
+               .attack = 0.004f,
+               .decayCurve = 2.5f});
     }
 }
 
@@ -82,8 +97,14 @@ void AddBass(SoundSynth& s, float barStart, int chord, bool walking) {
     const std::array<int, 4> line = walking ? std::array<int, 4>{0, 4, 7, 4} : std::array<int, 4>{0, 0, 4, 0};
     for (int beat = 0; beat < 4; ++beat) {
         const float hz = Hz(Note(chord + line[static_cast<std::size_t>(beat)], 36));
-        s.Add({.wave = Wave::Square, .start = barStart + static_cast<float>(beat) * kBeat, .length = kBeat * 0.85f,
-               .startHz = hz, .endHz = hz, .gain = 0.32f, .attack = 0.005f, .decayCurve = 1.2f});
+        s.Add({.wave = Wave::Square,
+               .start = barStart + static_cast<float>(beat) * kBeat,
+               .length = kBeat * 0.85f,
+               .startHz = hz,
+               .endHz = hz,
+               .gain = 0.32f,
+               .attack = 0.005f,
+               .decayCurve = 1.2f});
     }
 }
 
@@ -91,16 +112,35 @@ void AddDrums(SoundSynth& s, float barStart, bool busy) {
     for (int beat = 0; beat < 4; ++beat) {
         const float at = barStart + static_cast<float>(beat) * kBeat;
         if (beat % 2 == 0)  // a soft kick
-            s.Add({.wave = Wave::Sine, .start = at, .length = 0.16f, .startHz = 140, .endHz = 45, .gain = 0.7f,
-                   .attack = 0.002f, .decayCurve = 2.0f});
+            s.Add({.wave = Wave::Sine,
+                   .start = at,
+                   .length = 0.16f,
+                   .startHz = 140,
+                   .endHz = 45,
+                   .gain = 0.7f,
+                   .attack = 0.002f,
+                   .decayCurve = 2.0f});
         else  // a snappy snare
-            s.Add({.wave = Wave::Noise, .start = at, .length = 0.12f, .startHz = 6000, .endHz = 2500, .gain = 0.35f,
-                   .attack = 0.001f, .decayCurve = 3.0f, .highPassHz = 900});
+            s.Add({.wave = Wave::Noise,
+                   .start = at,
+                   .length = 0.12f,
+                   .startHz = 6000,
+                   .endHz = 2500,
+                   .gain = 0.35f,
+                   .attack = 0.001f,
+                   .decayCurve = 3.0f,
+                   .highPassHz = 900});
     }
     // Hats on every eighth, or on the off-beats only in the calmer sections.
     for (int i = busy ? 0 : 1; i < 8; i += busy ? 1 : 2)
-        s.Add({.wave = Wave::Noise, .start = barStart + static_cast<float>(i) * kEighth, .length = 0.04f,
-               .startHz = 12000, .endHz = 9000, .gain = i % 2 ? 0.16f : 0.1f, .attack = 0.001f, .decayCurve = 3.0f,
+        s.Add({.wave = Wave::Noise,
+               .start = barStart + static_cast<float>(i) * kEighth,
+               .length = 0.04f,
+               .startHz = 12000,
+               .endHz = 9000,
+               .gain = i % 2 ? 0.16f : 0.1f,
+               .attack = 0.001f,
+               .decayCurve = 3.0f,
                .highPassHz = 6000});
 }
 
@@ -114,7 +154,8 @@ engine::AudioClipPtr RenderTheme() {
         const Section& section = kSections[static_cast<std::size_t>(bar / 4)];
         const int chord = section.chords[static_cast<std::size_t>(bar % 4)];
         const float start = static_cast<float>(bar) * kBar;
-        AddMelody(s, start, chord, kMotifs[static_cast<std::size_t>(section.motifs[static_cast<std::size_t>(bar % 4)])]);
+        AddMelody(s, start, chord,
+                  kMotifs[static_cast<std::size_t>(section.motifs[static_cast<std::size_t>(bar % 4)])]);
         AddBass(s, start, chord, section.busyDrums);
         AddDrums(s, start, section.busyDrums);
     }

@@ -26,8 +26,9 @@ template <>
 struct engine::EnumNames<engine::HapticPattern> {
     using P = engine::HapticPattern;
     static constexpr std::pair<P, std::string_view> values[] = {
-        {P::Selection, "Selection"},       {P::Success, "Success"},     {P::Warning, "Warning"},
-        {P::Failure, "Failure"},           {P::LightImpact, "LightImpact"}, {P::MediumImpact, "MediumImpact"},
+        {P::Selection, "Selection"},     {P::Success, "Success"},
+        {P::Warning, "Warning"},         {P::Failure, "Failure"},
+        {P::LightImpact, "LightImpact"}, {P::MediumImpact, "MediumImpact"},
         {P::HeavyImpact, "HeavyImpact"}, {P::None, "None"}};
 };
 

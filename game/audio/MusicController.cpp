@@ -20,7 +20,9 @@ void MusicController::Awake() {
     MusicEnabledToggle::MusicToggle.Subscribe(this, &MusicController::OnMusicToggle);
 }
 
-void MusicController::OnDestroy() { MusicEnabledToggle::MusicToggle.Unsubscribe(this, &MusicController::OnMusicToggle); }
+void MusicController::OnDestroy() {
+    MusicEnabledToggle::MusicToggle.Unsubscribe(this, &MusicController::OnMusicToggle);
+}
 
 // Once every object exists, so the toggle hears the first state.
 void MusicController::Start() {

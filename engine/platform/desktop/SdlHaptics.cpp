@@ -22,8 +22,10 @@ SDL_GameController* SdlHaptics::Controller() const {
     for (int i = 0; i < SDL_NumJoysticks() && !_controller; ++i) {
         if (!SDL_IsGameController(i)) continue;
         SDL_GameController* c = SDL_GameControllerOpen(i);
-        if (c && SDL_GameControllerHasRumble(c)) _controller = c;
-        else if (c) SDL_GameControllerClose(c);
+        if (c && SDL_GameControllerHasRumble(c))
+            _controller = c;
+        else if (c)
+            SDL_GameControllerClose(c);
     }
     return _controller;
 }

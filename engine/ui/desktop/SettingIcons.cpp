@@ -31,8 +31,8 @@ bool Speaker(vec2 p, bool waves) {
 }
 
 bool Notes(vec2 p) {
-    const bool heads = InsideEllipse(p, {-0.42f, -0.52f}, {0.22f, 0.16f}) ||
-                       InsideEllipse(p, {0.42f, -0.38f}, {0.22f, 0.16f});
+    const bool heads =
+        InsideEllipse(p, {-0.42f, -0.52f}, {0.22f, 0.16f}) || InsideEllipse(p, {0.42f, -0.38f}, {0.22f, 0.16f});
     const bool stems = (std::abs(p.x + 0.24f) < 0.06f && p.y > -0.52f && p.y < 0.55f) ||
                        (std::abs(p.x - 0.6f) < 0.06f && p.y > -0.38f && p.y < 0.69f);
     const bool beam = SegmentDistance(p, {-0.24f, 0.5f}, {0.6f, 0.64f}) < 0.1f;
@@ -51,8 +51,15 @@ bool Phone(vec2 p, bool buzzing) {
 }
 
 bool Bell(vec2 p) {
-    const bool dome = InsidePolygon(p, {{-0.62f, -0.42f}, {0.62f, -0.42f}, {0.45f, -0.2f}, {0.42f, 0.22f}, {0.28f, 0.48f},
-                                        {0.0f, 0.58f}, {-0.28f, 0.48f}, {-0.42f, 0.22f}, {-0.45f, -0.2f}});
+    const bool dome = InsidePolygon(p, {{-0.62f, -0.42f},
+                                        {0.62f, -0.42f},
+                                        {0.45f, -0.2f},
+                                        {0.42f, 0.22f},
+                                        {0.28f, 0.48f},
+                                        {0.0f, 0.58f},
+                                        {-0.28f, 0.48f},
+                                        {-0.42f, 0.22f},
+                                        {-0.45f, -0.2f}});
     return dome || glm::length(p - vec2(0.0f, -0.58f)) < 0.14f || glm::length(p - vec2(0.0f, 0.66f)) < 0.1f;
 }
 

@@ -1,9 +1,10 @@
+#include "engine/platform/Haptics.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Haptics.h"
 #include "engine/platform/Platform.h"
 
 namespace {

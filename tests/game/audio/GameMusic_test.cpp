@@ -1,9 +1,9 @@
+#include "content/audio/GameMusic.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-
-#include "content/audio/GameMusic.h"
 
 namespace {
 

@@ -104,9 +104,9 @@ TEST_F(HapticsTest, DeadToothStepsPulseHarderAwayFromTheHalfWayPoint) {
     // Progress creeping up by a hundredth a frame, as the extractor pulls.
     for (int i = 1; i < 100; ++i) haptics->OnDeadToothProgressChanged(static_cast<float>(i) * 0.01f + 0.001f);
     using P = HapticPattern;
-    EXPECT_EQ(pulses.seen, (std::vector<P>{P::HeavyImpact, P::MediumImpact, P::MediumImpact, P::LightImpact,
-                                           P::LightImpact, P::LightImpact, P::MediumImpact, P::MediumImpact,
-                                           P::HeavyImpact}));
+    EXPECT_EQ(pulses.seen,
+              (std::vector<P>{P::HeavyImpact, P::MediumImpact, P::MediumImpact, P::LightImpact, P::LightImpact,
+                              P::LightImpact, P::MediumImpact, P::MediumImpact, P::HeavyImpact}));
     // A big jump is caught up one step per event.
     haptics->OnDeadToothRemovingStarted();
     pulses.seen.clear();
@@ -135,8 +135,8 @@ TEST_F(HapticsTest, SingleMomentsPulseTheirConfiguredPattern) {
     haptics->OnSharpeningFragmentRemoved(true);
     haptics->OnSharpeningFragmentRemoved(false);
     using P = HapticPattern;
-    EXPECT_EQ(pulses.seen, (std::vector<P>{P::Success, P::MediumImpact, P::MediumImpact, P::MediumImpact,
-                                           P::HeavyImpact}));
+    EXPECT_EQ(pulses.seen,
+              (std::vector<P>{P::Success, P::MediumImpact, P::MediumImpact, P::MediumImpact, P::HeavyImpact}));
 }
 
 TEST_F(HapticsTest, NothingPulsesWhileHapticsAreOff) {

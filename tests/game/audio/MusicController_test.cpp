@@ -1,3 +1,5 @@
+#include "game/audio/MusicController.h"
+
 #include <gtest/gtest.h>
 
 #include <future>
@@ -14,7 +16,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/audio/MusicConfig.h"
-#include "game/audio/MusicController.h"
 #include "game/audio/MusicEnabledToggle.h"
 
 namespace {

@@ -35,10 +35,14 @@ struct Case {
 
 const char* KeyOf(Kind kind) {
     switch (kind) {
-        case Kind::Sound: return "SfxEnabled";
-        case Kind::Music: return "MusicEnabled";
-        case Kind::Haptics: return "HapticsEnabled";
-        case Kind::Notifications: return "NotificationsEnabled";
+        case Kind::Sound:
+            return "SfxEnabled";
+        case Kind::Music:
+            return "MusicEnabled";
+        case Kind::Haptics:
+            return "HapticsEnabled";
+        case Kind::Notifications:
+            return "NotificationsEnabled";
     }
     return "";
 }
@@ -77,10 +81,18 @@ protected:
         icon = &scene->CreateObject("State", &go.transform()).AddComponent<engine::Image>();
         SettingToggle* toggle = nullptr;
         switch (kind) {
-            case Kind::Sound: toggle = &go.AddComponent<SFXEnabledToggle>(); break;
-            case Kind::Music: toggle = &go.AddComponent<MusicEnabledToggle>(); break;
-            case Kind::Haptics: toggle = &go.AddComponent<ToggleHapticsButton>(); break;
-            case Kind::Notifications: toggle = &go.AddComponent<NotificationsEnabledToggle>(); break;
+            case Kind::Sound:
+                toggle = &go.AddComponent<SFXEnabledToggle>();
+                break;
+            case Kind::Music:
+                toggle = &go.AddComponent<MusicEnabledToggle>();
+                break;
+            case Kind::Haptics:
+                toggle = &go.AddComponent<ToggleHapticsButton>();
+                break;
+            case Kind::Notifications:
+                toggle = &go.AddComponent<NotificationsEnabledToggle>();
+                break;
         }
         toggle->image = icon;
         toggle->activeSprite = "on";
@@ -111,8 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"SoundAbsent", Kind::Sound, std::nullopt, false, true},
                       Case{"SoundOff", Kind::Sound, 0, false, false},
                       Case{"MusicAbsent", Kind::Music, std::nullopt, false, true},
-                      Case{"MusicOff", Kind::Music, 0, false, false},
-                      Case{"MusicOn", Kind::Music, 1, false, true},
+                      Case{"MusicOff", Kind::Music, 0, false, false}, Case{"MusicOn", Kind::Music, 1, false, true},
                       Case{"HapticsAbsentOnADeviceWithHaptics", Kind::Haptics, std::nullopt, true, true},
                       Case{"HapticsAbsentOnADeviceWithout", Kind::Haptics, std::nullopt, false, false},
                       Case{"HapticsOff", Kind::Haptics, 0, true, false},
