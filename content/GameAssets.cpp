@@ -1,6 +1,7 @@
 #include "content/GameAssets.h"
 
 #include "content/UntreatableIssues.h"
+#include "content/audio/GameMusic.h"
 #include "content/audio/GameSounds.h"
 #include "engine/di/AssetStore.h"
 
@@ -34,6 +35,7 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
       templates(materials),
       sfx(GameSounds::Shared()),
+      music(GameMusic::Shared()),
       issuesLeftOut(LeaveOutUntreatableIssues(stages_control, templates)) {
     ResolveStageClients();
 }

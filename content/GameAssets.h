@@ -5,6 +5,8 @@
 
 #include "content/templates/MaterialDefinition.h"
 #include "content/templates/TemplateRegistry.h"
+#include "game/audio/HapticFeedbackConfig.h"
+#include "game/audio/MusicConfig.h"
 #include "game/audio/SFXConfig.h"
 #include "game/core/CameraConfig.h"
 #include "game/core/ClientConfig.h"
@@ -68,6 +70,10 @@ struct GameAssets {
     TemplateRegistry templates;
     // The sound effects, made in code once per process (content/audio/GameSounds).
     const SFXConfig& sfx;
+    // The background music, rendered once per process off the main thread (content/audio/GameMusic).
+    const MusicConfig& music;
+    // The pulses of the gameplay moments and their limits: the defaults.
+    HapticFeedbackConfig haptics;
 
     // Issues the stages ask for that no teeth template can show, left out of the stages when the
     // assets were loaded so that every stage can end (see UntreatableIssues.h); one line each.

@@ -9,6 +9,10 @@
 #include "engine/di/SceneContext.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "game/audio/HapticFeedbackController.h"
+#include "game/audio/HapticFeedbackInstaller.h"
+#include "game/audio/MusicController.h"
+#include "game/audio/MusicInstaller.h"
 #include "game/audio/SFXController.h"
 #include "game/audio/SFXInstaller.h"
 #include "game/core/CameraController.h"
@@ -73,6 +77,8 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<HoleInstaller>(a.caries);
     context.AddInstaller<WaterInstaller>(a.water);
     context.AddInstaller<SFXInstaller>(a.sfx);
+    context.AddInstaller<MusicInstaller>(a.music);
+    context.AddInstaller<HapticFeedbackInstaller>(a.haptics);
 }
 
 // The sound effects: one-shots from the controller's own output, the tools' loop from a child's, which
@@ -86,6 +92,15 @@ void AddSoundEffects(engine::Scene& scene) {
     loop.SetVolume(0.0f);
     sfx.AddComponent<SFXController>().SetLoopSource(&loop);
     scene.EndBatch();
+}
+
+// The background music, on an output of its own that loops the theme on the music channel.
+void AddMusic(engine::Scene& scene) {
+    engine::GameObject& music = scene.CreateObject("MusicController");
+    auto& output = music.AddComponent<engine::AudioSource>();
+    output.SetLoop(true);
+    output.music = true;
+    music.AddComponent<MusicController>();
 }
 
 // The client in the chair: the mouth sits at the origin, facing -Z. The whole client is lifted out of
@@ -142,6 +157,8 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     reminders.AddComponent<LocalNotificationsService>();
     reminders.AddComponent<LocalNotificationsController>();
     AddSoundEffects(scene);
+    AddMusic(scene);
+    scene.CreateObject("HapticFeedbackController").AddComponent<HapticFeedbackController>();
     AddCameraAndLight(scene);
     // The studio around the chair, so that the scene behind the screens is never empty.
     scene.Instantiate(assets.templates.FindTemplate("studio_room"));

@@ -22,6 +22,10 @@ public:
     virtual VoiceId Play(const AudioClipPtr& clip, float volume, bool loop) = 0;
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
+    // The music channel: one clip looping under every other voice, streamed rather than laid on a
+    // channel; starting music again replaces what played there. Stop and SetVolume take its id like any
+    // voice's. A backend without one plays it as a looping voice.
+    virtual VoiceId PlayMusic(const AudioClipPtr& clip, float volume) { return Play(clip, volume, true); }
 };
 
 // Headless: plays nothing and remembers every voice, for tests and the headless game.
@@ -33,11 +37,13 @@ public:
         float volume = 0.0f;
         bool loop = false;
         bool stopped = false;
+        bool music = false;  // on the music channel
     };
 
     VoiceId Play(const AudioClipPtr& clip, float volume, bool loop) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
+    VoiceId PlayMusic(const AudioClipPtr& clip, float volume) override;
 
     // Every voice started, in order (stopped ones included).
     const std::vector<Voice>& voices() const { return _voices; }

@@ -39,7 +39,8 @@ void AudioSource::ApplyVolume() {
         if (v.id) out->SetVolume(v.id, OutputVolume(v));
 }
 
-std::optional<AudioSource::Voice> AudioSource::Start(const AudioClipPtr& clip, float volumeScale, bool loop) {
+std::optional<AudioSource::Voice> AudioSource::Start(const AudioClipPtr& clip, float volumeScale, bool loop,
+                                                     bool asMusic) {
     // Nothing to hear and nothing to wait for.
     if (!clip || clip->length() <= 0.0f || !isActiveAndEnabled()) return std::nullopt;
     Voice v;
@@ -47,7 +48,8 @@ std::optional<AudioSource::Voice> AudioSource::Start(const AudioClipPtr& clip, f
     v.length = clip->length();
     v.volumeScale = volumeScale;
     v.loop = loop;
-    if (AudioBackend* out = backend()) v.id = out->Play(clip, OutputVolume(v), loop);
+    if (AudioBackend* out = backend())
+        v.id = asMusic ? out->PlayMusic(clip, OutputVolume(v)) : out->Play(clip, OutputVolume(v), loop);
     return v;
 }
 
@@ -59,7 +61,7 @@ void AudioSource::StopVoice(const Voice& v) {
 void AudioSource::Play() {
     if (!isActiveAndEnabled()) return;
     if (_main) StopVoice(*_main);
-    _main = Start(_clip, 1.0f, _loop);
+    _main = Start(_clip, 1.0f, _loop, music && _loop);
 }
 
 void AudioSource::Stop() {

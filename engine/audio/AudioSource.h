@@ -27,6 +27,8 @@ public:
     void SetMute(bool mute);  // silences everything, playing or not; the timing goes on
 
     bool playOnAwake = false;  // start the clip whenever the component is switched on
+    // The clip, when it loops, goes to the backend's music channel (for a long theme; one at a time).
+    bool music = false;
 
     // Starts the clip from its beginning (again, if it is already playing).
     void Play();
@@ -59,7 +61,7 @@ private:
     double Now() const;
     bool Sounding(const Voice& v) const { return v.loop || Now() - v.start < v.length; }
     AudioBackend* backend() const;
-    std::optional<Voice> Start(const AudioClipPtr& clip, float volumeScale, bool loop);
+    std::optional<Voice> Start(const AudioClipPtr& clip, float volumeScale, bool loop, bool asMusic = false);
     void StopVoice(const Voice& v);
     void ApplyVolume();
     float OutputVolume(const Voice& v) const { return _mute ? 0.0f : _volume * v.volumeScale; }

@@ -8,6 +8,14 @@ VoiceId NullAudioBackend::Play(const AudioClipPtr& clip, float volume, bool loop
     return _next++;
 }
 
+VoiceId NullAudioBackend::PlayMusic(const AudioClipPtr& clip, float volume) {
+    if (!clip) return 0;
+    for (Voice& v : _voices)
+        if (v.music) v.stopped = true;  // one music at a time
+    _voices.push_back({_next, clip->name(), volume, true, false, true});
+    return _next++;
+}
+
 template <class Self>
 auto* NullAudioBackend::FindIn(Self& self, VoiceId voice) {
     decltype(&self._voices.front()) found = nullptr;

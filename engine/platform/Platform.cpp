@@ -10,6 +10,7 @@ void Platform::Install(Engine& engine) {
     engine.SetService<Application>(&application);
     engine.SetService<Reachability>(&reachability);
     engine.SetService<Random>(&random);
+    engine.SetService<Haptics>(&haptics);
 }
 
 void Platform::ConfigureHeadless(std::uint64_t seed) {

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Screen.h"
@@ -26,8 +27,9 @@ struct Platform {
     Application application;
     Reachability reachability;
     Random random;
+    RecordingHaptics haptics;  // a window build puts the device's own in its place
 
-    // Registers screen, device, application, reachability and random as services of `engine`.
+    // Registers screen, device, application, reachability, random and haptics as services of `engine`.
     void Install(Engine& engine);
 
     // A fixed, windowless setup: a 720 x 1280 portrait screen whose density is unknown (so the

@@ -1,37 +1,18 @@
 #pragma once
 
-#include <string>
-
-#include "engine/core/Component.h"
 #include "engine/events/StaticEvent.h"
-
-namespace engine {
-class Button;
-class Image;
-}  // namespace engine
+#include "game/audio/SettingToggle.h"
 
 // The sound-effects switch of the options screen. It only asks: the controller owns the setting and
 // answers with SoundEffectsEnabled, which this shows as the active or the inactive picture.
-class SFXEnabledToggle : public engine::Component {
+class SFXEnabledToggle : public SettingToggle {
 public:
     static inline engine::StaticEvent<> SfxToggled{"SFXEnabledToggle.SfxToggled"};
 
-    engine::Image* image = nullptr;  // the picture of the state (not the button's plate)
-    std::string activeSprite;
-    std::string inactiveSprite;
-
-    bool currentlyActive() const { return _currentlyActive; }
-
-    void OnSoundEffectsEnabled(bool enabled);
+    void OnSoundEffectsEnabled(bool enabled) { Show(enabled); }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    void OnPressed();
-    void ShowPicture();
-
-    engine::Button* _button = nullptr;
-    bool _currentlyActive = true;
+    void OnPressed() override { SfxToggled.Raise(); }
 };

@@ -4,6 +4,7 @@
 #include "engine/di/Container.h"
 #include "engine/notifications/LocalNotifications.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/audio/NotificationsEnabledToggle.h"
 #include "game/services/LocalNotificationsController.h"
 #include "game/services/LocalNotificationsData.h"
 #include "game/wrapper/CustomLog.h"
@@ -22,6 +23,9 @@ void LocalNotificationsService::Awake() {
 void LocalNotificationsService::OnDestroy() {
     LocalNotificationsController::OnNotificationsStatusChange.Unsubscribe(
         this, &LocalNotificationsService::InitializeService);
+    if (_subscribed)
+        NotificationsEnabledToggle::NotificationsToggled.Unsubscribe(
+            this, &LocalNotificationsService::OnNotificationsToggled);
     // Scheduled reminders stay on the device.
 }
 
@@ -34,6 +38,8 @@ bool LocalNotificationsService::notificationsState() const {
 void LocalNotificationsService::InitializeService() {
     if (!active() || _notificationSystem) return;
     _subscribed = true;
+    NotificationsEnabledToggle::NotificationsToggled.Subscribe(this,
+                                                               &LocalNotificationsService::OnNotificationsToggled);
     CustomLog::Log("Enter");
     _notificationSystem = std::make_unique<DesktopNotificationSystem>(notificationsData->channelId,
                                                                       engine().service<engine::LocalNotifications>(),

@@ -80,6 +80,27 @@ TEST_F(MixerTest, LoopsGoOnPastTheirLength) {
     EXPECT_FALSE(backend->IsPlaying(loop));
 }
 
+TEST_F(MixerTest, MusicStreamsRoundAndRoundBesideTheChannelsAndOneReplacesTheOther) {
+    const AudioClipPtr theme = Tone("theme", 0.05f);
+    const engine::VoiceId music = backend->PlayMusic(theme, 0.5f);
+    ASSERT_NE(music, 0u);
+    EXPECT_EQ(backend->voicesPlaying(), 0);  // no channel taken
+    const engine::VoiceId once = backend->Play(Tone("once", 0.12f), 1.0f, false);
+    ASSERT_TRUE(Eventually([&] { return !backend->IsPlaying(once); }));
+    EXPECT_TRUE(backend->IsPlaying(music));  // past its length: it went round
+    EXPECT_NEAR(backend->VolumeOf(music), 0.5f, 0.01f);
+    backend->SetVolume(music, 0.0f);
+    EXPECT_EQ(backend->VolumeOf(music), 0.0f);
+    EXPECT_TRUE(backend->IsPlaying(music));  // silent, still running
+
+    const engine::VoiceId next = backend->PlayMusic(Tone("next", 0.05f), 1.0f);
+    EXPECT_FALSE(backend->IsPlaying(music));
+    EXPECT_TRUE(backend->IsPlaying(next));
+    backend->Stop(next);
+    EXPECT_FALSE(backend->IsPlaying(next));
+    EXPECT_EQ(backend->PlayMusic(nullptr, 1.0f), 0u);
+}
+
 TEST_F(MixerTest, AnEndedVoicesIdDoesNotReachTheSoundOnItsChannel) {
     const AudioClipPtr blip = Tone("blip", 0.03f);
     const engine::VoiceId old = backend->Play(blip, 1.0f, false);

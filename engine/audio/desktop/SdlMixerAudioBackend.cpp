@@ -56,6 +56,7 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(std::string& er
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
+    StopMusic();
     Mix_HaltChannel(-1);
     _sounds.clear();
     Mix_CloseAudio();
@@ -137,17 +138,63 @@ VoiceId SdlMixerAudioBackend::Play(const AudioClipPtr& clip, float volume, bool 
     return id;
 }
 
+VoiceId SdlMixerAudioBackend::PlayMusic(const AudioClipPtr& clip, float volume) {
+    StopMusic();
+    if (!clip) return 0;
+    Sound* sound = SoundFor(clip);
+    if (!sound || sound->data.empty()) return 0;
+    _music.clip = clip;
+    _music.data = sound->data.data();
+    _music.size = sound->data.size();
+    _music.position = 0;
+    _music.volume = MixerVolume(volume);
+    _music.id = _next++;
+    Mix_HookMusic(&SdlMixerAudioBackend::MixMusic, this);
+    return _music.id;
+}
+
+// Mix_HookMusic takes the audio lock: once it returns, the hook no longer runs.
+void SdlMixerAudioBackend::StopMusic() {
+    if (!_music.id) return;
+    Mix_HookMusic(nullptr, nullptr);
+    _music.id = 0;
+    _music.clip.reset();
+    _music.data = nullptr;
+    _music.size = 0;
+}
+
+// On the audio thread, before the channels are mixed in: the stream holds silence, and the clip is
+// added at the music's volume, wrapping round from its end to its start.
+void SdlMixerAudioBackend::MixMusic(void* self, unsigned char* stream, int length) {
+    auto& m = static_cast<SdlMixerAudioBackend*>(self)->_music;
+    const int volume = m.volume.load(std::memory_order_relaxed);
+    const Uint16 format = static_cast<SdlMixerAudioBackend*>(self)->_format;
+    std::size_t left = static_cast<std::size_t>(std::max(length, 0));
+    while (left > 0 && m.size > 0) {
+        const std::size_t n = std::min(left, m.size - m.position);
+        SDL_MixAudioFormat(stream, m.data + m.position, format, static_cast<Uint32>(n), volume);
+        stream += n;
+        left -= n;
+        m.position = (m.position + n) % m.size;
+    }
+}
+
 void SdlMixerAudioBackend::Stop(VoiceId voice) {
+    if (voice != 0 && voice == _music.id) return StopMusic();
     if (const int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
 }
 
 void SdlMixerAudioBackend::SetVolume(VoiceId voice, float volume) {
+    if (voice != 0 && voice == _music.id) _music.volume = MixerVolume(volume);
     if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixerVolume(volume));
 }
 
-bool SdlMixerAudioBackend::IsPlaying(VoiceId voice) const { return ChannelOf(voice) >= 0; }
+bool SdlMixerAudioBackend::IsPlaying(VoiceId voice) const {
+    return (voice != 0 && voice == _music.id) || ChannelOf(voice) >= 0;
+}
 
 float SdlMixerAudioBackend::VolumeOf(VoiceId voice) const {
+    if (voice != 0 && voice == _music.id) return static_cast<float>(_music.volume.load()) / MIX_MAX_VOLUME;
     const int ch = ChannelOf(voice);
     return ch < 0 ? -1.0f : static_cast<float>(Mix_Volume(ch, -1)) / MIX_MAX_VOLUME;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,6 +28,8 @@ public:
     VoiceId Play(const AudioClipPtr& clip, float volume, bool loop) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
+    // Streamed through SDL_mixer's music hook, from the clip converted like any other, round and round.
+    VoiceId PlayMusic(const AudioClipPtr& clip, float volume) override;
 
     // The voice is still sounding (a finished or stopped one, or 0, is not).
     bool IsPlaying(VoiceId voice) const;
@@ -48,6 +51,19 @@ private:
     void ForgetUnusedSounds();
     int FreeChannel();
     int ChannelOf(VoiceId voice) const;
+    void StopMusic();
+    static void MixMusic(void* self, unsigned char* stream, int length);
+
+    // What the music hook reads on the audio thread: set only while the hook is off.
+    struct Music {
+        AudioClipPtr clip;  // held, so its converted sound stays cached
+        const unsigned char* data = nullptr;
+        std::size_t size = 0;
+        std::size_t position = 0;  // touched by the audio thread only while the hook is on
+        VoiceId id = 0;
+        std::atomic<int> volume{0};  // mixer volume
+    };
+    Music _music;
 
     std::unordered_map<const AudioClip*, std::unique_ptr<Sound>> _sounds;
     std::vector<VoiceId> _channelVoice;  // the voice each channel last started

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/desktop/SdlHaptics.h"
 #include "engine/platform/desktop/SdlInput.h"
 #include "engine/render/desktop/Gl.h"
 #include "engine/render/desktop/GlSceneRenderer.h"
@@ -73,6 +74,7 @@ DesktopRuntime::~DesktopRuntime() {
     _sceneTarget.reset();
     _scene.reset();
     _audio.reset();
+    _haptics.reset();
     _window.reset();
 }
 
@@ -96,6 +98,7 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::Open(const DesktopSettings& sett
         rt->_audio = SdlMixerAudioBackend::Open(why);
         if (!rt->_audio) Log("Audio:: " + why + "; the game runs silent");
     }
+    rt->_haptics = std::make_unique<SdlHaptics>();
     rt->_input = std::make_unique<WindowInput>(*rt);
     rt->_pace = settings.pace;
     rt->_title = settings.window.title;
@@ -111,6 +114,7 @@ void DesktopRuntime::Install(Engine& engine) {
     _screen = engine.service<Screen>();
     engine.SetService<UiScreen>(&_uiScreen);
     if (_audio) engine.SetService<AudioBackend>(_audio.get());
+    engine.SetService<Haptics>(_haptics.get());
     engine.input().SetBackend(_input.get());
     engine.AddFrameObserver([this, &engine] { RenderFrame(engine); });
     _drawable = {-1, -1};  // the screen learns its size and density now

@@ -16,6 +16,7 @@ class InputBackend;
 class Overlay;
 class Screen;
 class SdlMixerAudioBackend;
+class SdlHaptics;
 class UiPainter;
 struct PixelImage;
 namespace gl {
@@ -97,6 +98,7 @@ private:
 
     std::unique_ptr<SdlWindow> _window;  // first: the GL objects below go before its context
     std::unique_ptr<SdlMixerAudioBackend> _audio;
+    std::unique_ptr<SdlHaptics> _haptics;
     std::unique_ptr<GlSceneRenderer> _scene;
     std::unique_ptr<gl::GlSceneTarget> _sceneTarget;
     bool _smooth = true;

@@ -126,6 +126,7 @@ SpriteLibrary::SpriteLibrary() {
     });
     AddTaskIcons();
     AddFigureParts();
+    AddSettingIcons();
 }
 
 void SpriteLibrary::AddPicture(std::string name, const Painter& paint) {

@@ -61,6 +61,7 @@ private:
     void AddPicture(std::string name, const ColorPainter& paint);
     void AddTaskIcons();     // TaskIcons.cpp
     void AddFigureParts();  // FigureParts.cpp
+    void AddSettingIcons();  // SettingIcons.cpp
     std::optional<SpriteInfo> Lookup(std::string_view name) const;
 
     std::vector<SpritePicture> _pictures;

@@ -154,6 +154,34 @@ TEST_P(Audio, NothingToPlay) {
     EXPECT_TRUE(backend.voices().empty());
 }
 
+// Only a looping clip of a music output goes to the music channel; one-shots over it stay voices.
+TEST(AudioMusic, ALoopingMusicClipGoesToTheMusicChannelAndOneMusicAtATime) {
+    NullAudioBackend backend;
+    Engine engine;
+    engine.SetService<AudioBackend>(&backend);
+    AudioSource& a = engine.persistentScene().CreateObject("A").AddComponent<AudioSource>();
+    AudioSource& b = engine.persistentScene().CreateObject("B").AddComponent<AudioSource>();
+    a.music = b.music = true;
+    a.SetClip(AudioClip::Create("theme", 10.0f));
+    a.Play();  // not looping: an ordinary voice
+    a.SetLoop(true);
+    a.Play();
+    a.PlayOneShot(AudioClip::Create("blip", 0.1f));
+    b.SetLoop(true);
+    b.SetClip(AudioClip::Create("other", 10.0f));
+    b.Play();
+    a.SetMute(true);
+    const auto& v = backend.voices();
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_FALSE(v[0].music);
+    EXPECT_TRUE(v[1].music && v[1].loop);
+    EXPECT_TRUE(v[1].stopped);  // replaced by b's
+    EXPECT_EQ(v[1].volume, 0.0f);
+    EXPECT_FALSE(v[2].music);
+    EXPECT_TRUE(v[3].music && !v[3].stopped);
+    engine.Shutdown();
+}
+
 INSTANTIATE_TEST_SUITE_P(Backend, Audio, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Null" : "None"; });
 

@@ -22,9 +22,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/audio/HapticFeedbackController.h"
+#include "game/audio/MusicController.h"
+#include "game/audio/MusicEnabledToggle.h"
+#include "game/audio/NotificationsEnabledToggle.h"
 #include "game/audio/SFXButton.h"
 #include "game/audio/SFXController.h"
 #include "game/audio/SFXEnabledToggle.h"
+#include "game/audio/ToggleHapticsButton.h"
 #include "game/core/Tooth.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/services/RemoteConfigHelper.h"
@@ -154,6 +159,32 @@ TEST_F(ShippedGameSounds, TheOptionsSoundSwitchTurnsTheEffectsOffAndOn) {
     EXPECT_EQ(prefs.GetInt("SfxEnabled", -1), 1);
     EXPECT_FALSE(sfx->source()->mute());
     EXPECT_EQ(toggle.image->sprite(), toggle.activeSprite);
+}
+
+// The music plays on the music channel once rendered, the haptics controller listens, and the options
+// screen carries a switch for each setting, each with its own pictures.
+TEST_F(ShippedGameSounds, TheMusicHapticsAndSwitchesAreInTheMainScene) {
+    OpenMainScene();
+    auto music = engine.FindObjectsOfType<MusicController>();
+    ASSERT_EQ(music.size(), 1u);
+    ASSERT_NE(music.front()->source(), nullptr);
+    EXPECT_TRUE(music.front()->source()->music);
+    assets->music.theme.wait();  // rendering on its own thread
+    engine.Frame(1.0 / 60);
+    EXPECT_TRUE(music.front()->source()->isPlayingClip());
+    EXPECT_EQ(music.front()->source()->clip()->name(), "theme");
+    EXPECT_EQ(engine.FindObjectsOfType<HapticFeedbackController>().size(), 1u);
+
+    std::vector<SettingToggle*> toggles;
+    for (SettingToggle* t : engine.FindObjectsOfType<SettingToggle>(true)) toggles.push_back(t);
+    ASSERT_EQ(toggles.size(), 4u);
+    EXPECT_EQ(engine.FindObjectsOfType<MusicEnabledToggle>(true).size(), 1u);
+    EXPECT_EQ(engine.FindObjectsOfType<ToggleHapticsButton>(true).size(), 1u);
+    EXPECT_EQ(engine.FindObjectsOfType<NotificationsEnabledToggle>(true).size(), 1u);
+    for (SettingToggle* t : toggles) {
+        ASSERT_NE(t->image, nullptr);
+        EXPECT_NE(t->activeSprite, t->inactiveSprite);
+    }
 }
 
 }  // namespace

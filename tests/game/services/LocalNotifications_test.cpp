@@ -15,6 +15,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefs.h"
+#include "game/audio/NotificationsEnabledToggle.h"
 #include "game/core/StoredKeys.h"
 #include "game/services/LocalNotificationsController.h"
 #include "game/services/LocalNotificationsData.h"
@@ -126,11 +127,12 @@ TEST_F(Reminders, WithTheSettingOffTheChannelIsReadyButNothingIsScheduledUntilIt
     EXPECT_EQ(device.GetNotificationChannel(data.channelId).id, data.channelId);
     EXPECT_TRUE(Titles().empty());
 
+    // The options screen's switch stores the setting, then says so.
     prefs.SetInt(StoredKeys::NotificationsEnabled.name, 1);
-    service->OnNotificationsToggled(true);
+    NotificationsEnabledToggle::NotificationsToggled.Raise(true);
     EXPECT_EQ(Titles(), std::vector<std::string>{"Daily"});
     prefs.SetInt(StoredKeys::NotificationsEnabled.name, 0);
-    service->OnNotificationsToggled(false);
+    NotificationsEnabledToggle::NotificationsToggled.Raise(false);
     EXPECT_TRUE(Titles().empty());
 }
 
