@@ -39,7 +39,7 @@ engine::MaterialPtr CableMaterial() {
 engine::GameObject* BuildRopeSegment(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject& segment = scene.CreateObject("RopeSegment", parent);
     if (const int layer = RopeLayer(); layer >= 0) segment.SetLayer(layer);
-    segment.transform().SetLocalScale({0.03f, 0.07f, 0.03f});  // a capsule 2 high: 0.14 long
+    segment.transform().SetLocalScale({0.03f, 0.1f, 0.03f});  // a capsule 2 high: 0.2 long
     segment.AddComponent<engine::CapsuleCollider>();
     segment.AddComponent<engine::Rigidbody>();
     return &segment;
@@ -54,7 +54,7 @@ engine::GameObject* BuildToolCables(engine::Scene& scene, engine::Transform* par
     r.RoapSegmentTemplate = &BuildRopeSegment;
     r.CableMaterial = CableMaterial();
     r.Radius = 0.028f;
-    r.SegmentsCount = 14;
+    r.SegmentsCount = 10;  // each joint costs solver time every step: enough for a smooth curve
     r.SegmentLength = 1.0f;
     r.SegmentMass = 0.05f;
     r.AngularDrag = 2.0f;
