@@ -39,9 +39,10 @@ engine::MaterialPtr CableMaterial() {
 engine::GameObject* BuildRopeSegment(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject& segment = scene.CreateObject("RopeSegment", parent);
     if (const int layer = RopeLayer(); layer >= 0) segment.SetLayer(layer);
-    segment.transform().SetLocalScale({0.03f, 0.1f, 0.03f});  // a capsule 2 high: 0.2 long
+    segment.transform().SetLocalScale({0.03f, 0.06f, 0.03f});  // a capsule 2 high: 0.12 long
     segment.AddComponent<engine::CapsuleCollider>();
-    segment.AddComponent<engine::Rigidbody>();
+    // Air drag calms the swing of so light a chain after a quick stroke of the tool.
+    segment.AddComponent<engine::Rigidbody>().SetDrag(0.5f);
     return &segment;
 }
 
@@ -56,10 +57,10 @@ engine::GameObject* BuildToolCables(engine::Scene& scene, engine::Transform* par
     r.Radius = 0.028f;
     r.SegmentsCount = 10;  // each joint costs solver time every step: enough for a smooth curve
     r.SegmentLength = 1.0f;
-    r.SegmentMass = 0.05f;
-    r.AngularDrag = 2.0f;
-    r.Spring = 0.5f;
-    r.Damper = 0.05f;
+    r.SegmentMass = 0.1f;
+    r.AngularDrag = 3.0f;
+    r.Spring = 0.05f;
+    r.Damper = 0.02f;
     r.TwistLimit = 20.0f;
 
     // The simple cable's two ends; nothing is drawn between them (the rope is what shows).

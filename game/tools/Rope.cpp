@@ -18,6 +18,10 @@ glm::vec3 Capped(const glm::vec3& v, float most) {
     return length > most ? v * (most / length) : v;
 }
 
+// A segment's ends in its own space (the template's capsule is 2 high).
+constexpr glm::vec3 kTop{0.0f, 1.0f, 0.0f};
+constexpr glm::vec3 kBottom{0.0f, -1.0f, 0.0f};
+
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
@@ -111,12 +115,15 @@ void Rope::ConfigureSegments() {
         if (!joint) joint = &go.AddComponent<engine::CharacterJoint>();
         joint->SetSwingLimitSpring({Spring, Damper});
         joint->SetAutoConfigureConnectedAnchor(false);
-        joint->SetConnectedAnchor({0.0f, -1.0f, 0.0f});
+        joint->SetConnectedAnchor(kBottom);
         joint->SetLowTwistLimit({-TwistLimit});
         joint->SetHighTwistLimit({TwistLimit});
         joint->SetEnablePreprocessing(true);
         joint->SetEnableProjection(true);
         if (i > 0) {
+            // Each segment hangs by its top from the bottom of the one above, its weight below the
+            // pivot, as they were placed.
+            joint->SetAnchor(kTop);
             joint->SetConnectedBody(_segmentsRb[i - 1]);
             continue;
         }
@@ -132,8 +139,15 @@ float Rope::SegmentHeight(std::size_t i) const { return _ropeSegments[i]->lossyS
 
 float Rope::MaxLength() const {
     float length = 0.0f;
-    for (std::size_t i = 1; i < _ropeSegments.size(); ++i) length += SegmentHeight(i - 1) * (1.0f + kMaxGapShare);
+    for (std::size_t i = 1; i < _ropeSegments.size(); ++i)
+        length += SegmentHeight(i - 1) * (1.0f + kMaxGapShare) + SegmentHeight(i);
     return length;
+}
+
+void Rope::FixedUpdate() {
+    if (!_toolTarget) return;
+    for (std::size_t i = 1; i < _segmentsRb.size(); ++i)
+        _segmentsRb[i]->AddForce({0.0f, -kExtraGravity, 0.0f}, engine::ForceMode::Acceleration);
 }
 
 void Rope::LateUpdate() {
@@ -152,10 +166,11 @@ void Rope::KeepTogether() {
             HangStraight();  // the simulation went wrong: start again from rest
             return;
         }
-        const glm::vec3 end = _ropeSegments[i - 1]->TransformPoint({0.0f, -1.0f, 0.0f});
-        const glm::vec3 off = position - end;
+        const glm::vec3 end = _ropeSegments[i - 1]->TransformPoint(kBottom);
+        const glm::vec3 top = t.TransformPoint(kTop);
+        const glm::vec3 off = top - end;
         const float most = kMaxGapShare * SegmentHeight(i - 1);
-        if (glm::length(off) > most) t.SetPosition(end + off * (most / glm::length(off)));
+        if (glm::length(off) > most) t.SetPosition(position - off * (1.0f - most / glm::length(off)));
         const glm::vec3 v = rb.velocity(), w = rb.angularVelocity();
         if (glm::length(v) > kMaxSpeed) rb.SetVelocity(Capped(v, kMaxSpeed));
         if (glm::length(w) > kMaxAngularSpeed) rb.SetAngularVelocity(Capped(w, kMaxAngularSpeed));
@@ -165,7 +180,7 @@ void Rope::KeepTogether() {
 void Rope::HangStraight() {
     glm::vec3 at = _toolTargetTransform->position();
     for (std::size_t i = 0; i < _ropeSegments.size(); ++i) {
-        if (i > 0) at.y -= SegmentHeight(i - 1);
+        if (i > 0) at.y -= SegmentHeight(i - 1) + SegmentHeight(i);
         _ropeSegments[i]->SetPosition(at);
         _ropeSegments[i]->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         if (i > 0) {

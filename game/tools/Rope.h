@@ -22,11 +22,14 @@ class TubeRenderer;
 // length, and the segments' speed is capped so that it cannot blow up.
 class Rope : public engine::Component {
 public:
-    // How far a segment may drift off the end of the one above it, as a share of its height, before
-    // the rope pulls it back.
+    // How far a segment's top may drift off the bottom of the one above it, as a share of that one's
+    // half height, before the rope pulls it back.
     static constexpr float kMaxGapShare = 0.25f;
     static constexpr float kMaxSpeed = 25.0f;         // units per second
     static constexpr float kMaxAngularSpeed = 40.0f;  // radians per second
+    // The mouth is a few units across, so the world's gravity is weak at the rope's scale: it would
+    // float up behind every quick stroke. The segments get this much more pull down.
+    static constexpr float kExtraGravity = 40.0f;  // units per second squared
 
     engine::Template RoapSegmentTemplate;
     engine::MaterialPtr CableMaterial;
@@ -47,12 +50,13 @@ public:
     const std::vector<engine::Transform*>& segments() const { return _ropeSegments; }
     engine::Rigidbody* toolTarget() const { return _toolTarget; }
     engine::TubeRenderer* tube() const { return _tube; }
-    // Centre to centre, the longest the rope may be: each segment hangs a height below the one above
-    // plus the drift it may have.
+    // Centre to centre, the longest the rope may be: each segment hangs by its top from the bottom
+    // of the one above, plus the drift it may have.
     float MaxLength() const;
 
 protected:
     void Awake() override;
+    void FixedUpdate() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
