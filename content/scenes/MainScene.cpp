@@ -163,5 +163,7 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     // The studio around the chair, so that the scene behind the screens is never empty.
     scene.Instantiate(assets.templates.FindTemplate("studio_room"));
     AddClient(scene);
+    // The tools' cables hang in the world rather than from the client, who moves between stages.
+    scene.Instantiate(assets.templates.FindTemplate("tool_cables"));
     BuildMainScreens(scene);
 }

@@ -1,5 +1,6 @@
 #include "content/templates/TemplateRegistry.h"
 
+#include "content/templates/ToolCablesTemplate.h"
 #include "content/templates/ToolTemplates.h"
 
 #include "content/templates/BracesView.h"
@@ -28,6 +29,7 @@ TemplateRegistry::TemplateRegistry(const std::vector<MaterialDefinition>& materi
     RegisterFaceTemplates(*this);
     RegisterClientViewTemplates(*this);
     RegisterToolTemplates(*this);
+    RegisterToolCablesTemplates(*this);
     RegisterStudioTemplates(*this);
 }
 

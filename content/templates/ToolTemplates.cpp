@@ -16,7 +16,9 @@
 #include "engine/render/Primitives.h"
 #include "game/issues/braces/BracesInserterTool.h"
 #include "game/issues/plaque/DecayParticleSystemColorController.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/tools/BurSpinner.h"
+#include "game/tools/RopeToolTargetController.h"
 #include "game/tools/Tool.h"
 #include "game/tools/ToolExtractorController.h"
 #include "game/tools/ToolMover.h"
@@ -294,6 +296,16 @@ void AddBracesInserter(engine::Scene& scene, engine::GameObject& body, engine::T
     inserter.workingCollider = &tip;
 }
 
+// The powered tools hang on a cable from the end of their handle; the hand tools say they have none,
+// so the cable hides while they are in use.
+void AddCablePoint(engine::Scene& scene, engine::Transform& look, Kind kind) {
+    engine::GameObject& point = scene.CreateObject("CablePoint", &look);
+    point.transform().SetLocalPosition({0.0f, 0.0f, 1.82f});  // just past the handle's end cap
+    point.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+    point.AddComponent<RopeToolTargetController>().usingCable =
+        kind == Kind::Plaque || kind == Kind::Caries || kind == Kind::Engravings || kind == Kind::SuckWater;
+}
+
 const char* KindName(Kind kind) {
     for (const auto& [value, name] : engine::EnumNames<Kind>::values)
         if (value == kind) return name.data();
@@ -340,6 +352,7 @@ engine::GameObject* BuildTool(engine::Scene& scene, engine::Transform* parent, K
         LookOf(kind).Build(scene, look, KindName(kind));
     if (kind == Kind::Plaque) AddDrillBur(scene, look);
     if (kind == Kind::Braces) AddBracesInserter(scene, body, look, capsule);
+    if (kind != Kind::None) AddCablePoint(scene, look, kind);
     return &root;
 }
 

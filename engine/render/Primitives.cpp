@@ -218,23 +218,25 @@ void Primitives::BuildTubeAlong(const std::vector<glm::vec3>& input, RadiusOf ra
     out.subMeshes.clear();
     out.MarkChanged();
     crossSegments = std::max(crossSegments, 3);
-    // Repeated points carry no direction.
-    std::vector<glm::vec3> points;
-    std::vector<std::size_t> from;  // the input point each one came from, for its radius
-    for (std::size_t i = 0; i < input.size(); ++i)
-        if (points.empty() || glm::length(input[i] - points.back()) > 1e-6f) {
-            points.push_back(input[i]);
-            from.push_back(i);
-        }
-    if (points.size() < 2) return;
+    // Repeated points carry no direction: the tube runs through the points that differ from the one
+    // kept before them. Walked in place, so a tube rebuilt every frame allocates nothing.
+    auto nextKept = [&input](std::size_t i) {
+        std::size_t j = i + 1;
+        while (j < input.size() && glm::length(input[j] - input[i]) <= 1e-6f) ++j;
+        return j;
+    };
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < input.size(); i = nextKept(i)) ++n;
+    if (n < 2) return;
 
-    const std::size_t n = points.size();
+    // prev, here and next kept input indices as the rings advance.
+    std::size_t prev = 0, here = 0, next = nextKept(0);
     auto tangentAt = [&](std::size_t i) {
-        const glm::vec3 prev = points[i == 0 ? 0 : i - 1];
-        const glm::vec3 next = points[i + 1 == n ? i : i + 1];
-        const glm::vec3 t = next - prev;
+        const glm::vec3 before = input[i == 0 ? here : prev];
+        const glm::vec3 after = input[i + 1 == n ? here : next];
+        const glm::vec3 t = after - before;
         // A path that doubles back exactly has no mean direction here; use the incoming one.
-        return glm::length(t) > 1e-6f ? glm::normalize(t) : glm::normalize(points[i] - points[i - 1]);
+        return glm::length(t) > 1e-6f ? glm::normalize(t) : glm::normalize(input[here] - input[prev]);
     };
     glm::vec3 tangent = tangentAt(0);
     // Any direction across the first tangent starts the frame.
@@ -243,20 +245,23 @@ void Primitives::BuildTubeAlong(const std::vector<glm::vec3>& input, RadiusOf ra
     float length = 0.0f;
     for (std::size_t i = 0; i < n; ++i) {
         if (i > 0) {
+            prev = here;
+            here = next;
+            next = nextKept(here);
             tangent = tangentAt(i);
-            length += glm::length(points[i] - points[i - 1]);
+            length += glm::length(input[here] - input[prev]);
             // Carry the previous ring's normal over: the least rotation that keeps it across the
             // new tangent.
             const glm::vec3 carried = normal - tangent * glm::dot(normal, tangent);
             if (glm::length(carried) > 1e-6f) normal = glm::normalize(carried);
         }
         const glm::vec3 binormal = glm::cross(tangent, normal);
-        const float radius = radiusOf(from[i]);
+        const float radius = radiusOf(here);
         for (int j = 0; j <= crossSegments; ++j) {
             const float u = static_cast<float>(j) / static_cast<float>(crossSegments);
             const float angle = u * glm::two_pi<float>();
             const glm::vec3 dir = normal * std::cos(angle) + binormal * std::sin(angle);
-            out.vertices.push_back(points[i] + dir * radius);
+            out.vertices.push_back(input[here] + dir * radius);
             out.normals.push_back(dir);
             out.uvs.emplace_back(u, length);
         }

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-void TubeRenderer::SetPoints(std::vector<glm::vec3> points, float radius, const Color& color) {
-    _points = std::move(points);
+void TubeRenderer::SetPoints(const std::vector<glm::vec3>& points, float radius, const Color& color) {
+    _points.assign(points.begin(), points.end());  // keeps the capacity it has
     _radius = std::max(radius, 0.0f);
     _color = color;
     _dirty = true;

@@ -9,10 +9,11 @@ namespace engine {
 
 // Draws a tube of `radius` through a list of points given in the object's local space (a rope or a
 // cable), tinted by `color` on top of its material. Switch it off and on with SetEnabled. The mesh is
-// rebuilt on demand after the points or the shape change.
+// rebuilt on demand after the points or the shape change, into the buffers it already has: a rope
+// redrawn every frame with the same number of points allocates nothing.
 class TubeRenderer : public Renderer {
 public:
-    void SetPoints(std::vector<glm::vec3> points, float radius, const Color& color);
+    void SetPoints(const std::vector<glm::vec3>& points, float radius, const Color& color);
     const std::vector<glm::vec3>& points() const { return _points; }
     float radius() const { return _radius; }
     const Color& color() const { return _color; }

@@ -67,7 +67,10 @@ bool GlMeshCache::Upload(const Mesh& source, GpuMesh& gpu) {
         mesh = &withNormals;
     }
 
-    std::vector<float> vertices;
+    // Built in the mesh's own CPU copy, which keeps its room: a small mesh uploaded again every frame
+    // (a rope's tube) allocates nothing once it has been drawn.
+    std::vector<float>& vertices = gpu.cpuVertices;
+    vertices.clear();
     vertices.reserve(vertexCount * 6);
     for (std::size_t i = 0; i < vertexCount; ++i) {
         const glm::vec3& p = mesh->vertices[i];
@@ -75,7 +78,8 @@ bool GlMeshCache::Upload(const Mesh& source, GpuMesh& gpu) {
         vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
     }
     // An index past the vertices would read outside the buffer: its triangle collapses to a point.
-    std::vector<std::uint32_t> indices(source.indices.begin(), source.indices.begin() + source.indices.size() / 3 * 3);
+    std::vector<std::uint32_t>& indices = gpu.cpuIndices;
+    indices.assign(source.indices.begin(), source.indices.begin() + source.indices.size() / 3 * 3);
     bool outOfRange = false;
     for (std::size_t t = 0; t < indices.size(); t += 3) {
         if (indices[t] < vertexCount && indices[t + 1] < vertexCount && indices[t + 2] < vertexCount) continue;
@@ -94,17 +98,17 @@ bool GlMeshCache::Upload(const Mesh& source, GpuMesh& gpu) {
     glBindVertexArray(0);
 
     gpu.indexCount = static_cast<std::uint32_t>(indices.size());
-    gpu.cpuVertices.clear();
-    gpu.cpuIndices.clear();
     if (vertexCount <= GpuMesh::kBatchVertices) {
-        gpu.cpuVertices = std::move(vertices);
-        gpu.cpuIndices = std::move(indices);
         const Bounds& b = source.bounds();
         const glm::vec3 e = b.extents();
         gpu.boundsCentre = b.center();
         gpu.boundsRadius = std::max({e.x, e.y, e.z});
         gpu.boundsHalf = e;
         gpu.flatAlongZ = e.z < 0.6f * std::min(e.x, e.y);
+    } else {
+        // Only batched meshes keep a CPU copy (an empty one says the mesh is drawn on its own).
+        std::vector<float>().swap(gpu.cpuVertices);
+        std::vector<std::uint32_t>().swap(gpu.cpuIndices);
     }
     gpu.subMeshes.clear();
     for (std::size_t i = 0; i < source.subMeshCount(); ++i) {

@@ -4,7 +4,9 @@
 
 #include "ToolsTestScene.h"
 #include "content/templates/ToolTemplates.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/tools/RopeToolTargetController.h"
 #include "game/tools/ToolExtractorController.h"
 #include "game/tools/ToolRotationSwapper.h"
 
@@ -87,6 +89,36 @@ TEST_F(ShippedRig, BringsInTheToolOfTheCleaningStageAndActivatesIt) {
     Step(300);
     const glm::vec3 tip = filler->GetComponent<ToolMover>()->toolTeethPivot->localPosition();
     EXPECT_NEAR(tip.z, toolsSet.fillerConfig.botTeethToolDistance, 1e-3f);
+}
+
+// What the rope hears when a cleaning stage begins.
+struct RopeTargets {
+    std::vector<engine::Rigidbody*> heard;
+    void On(engine::Rigidbody* target) { heard.push_back(target); }
+};
+
+TEST_F(ShippedRig, EachToolTellsTheRopeWhereItsCableHangsAndTheHandToolsThatTheyHaveNone) {
+    RopeTargets targets;
+    RopeToolTargetController::RegisterRopeToolTarget.Subscribe(&targets, &RopeTargets::On);
+    const std::set<Kind> powered{Kind::Plaque, Kind::Caries, Kind::Engravings, Kind::SuckWater};
+    for (int k = 1; k < kToothIssueKinds; ++k) {
+        const auto kind = static_cast<Kind>(k);
+        auto* point =
+            controller->toolObjects[static_cast<std::size_t>(k)]->GetComponentInChildren<RopeToolTargetController>(
+                true);
+        ASSERT_NE(point, nullptr) << "kind " << k;
+        auto* body = point->gameObject().GetComponent<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr) << "kind " << k;
+        EXPECT_TRUE(body->isKinematic());
+        targets.heard.clear();
+        TeethController::CleaningStageChanged.Raise(kind, Kind::None, 1);
+        ASSERT_EQ(targets.heard.size(), 1u) << "only the stage's own tool answers, kind " << k;
+        EXPECT_EQ(targets.heard[0], powered.count(kind) ? body : nullptr) << "kind " << k;
+    }
+    targets.heard.clear();
+    TeethController::CleaningStageChanged.Raise(Kind::None, Kind::SuckWater, 0);
+    EXPECT_TRUE(targets.heard.empty()) << "the end of the cleaning stages leaves the rope as it is";
+    RopeToolTargetController::RegisterRopeToolTarget.Unsubscribe(&targets, &RopeTargets::On);
 }
 
 }  // namespace

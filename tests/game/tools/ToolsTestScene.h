@@ -99,6 +99,8 @@ protected:
     StageConfig stage;
     std::array<ToolParts, kToothIssueKinds> parts{};
     ToolsController* controller = nullptr;
+    // Adds to each tool as it is built, while it is still shown (the controller hides it when it wakes).
+    std::function<void(engine::Scene&, Kind, ToolParts&)> onToolBuilt;
     engine::Engine engine;
 
     void SetUp() override {
@@ -140,6 +142,7 @@ protected:
                 p.capsule->SetHeight(0.4f);
                 p.capsule->SetDirection(2);
                 objects[static_cast<std::size_t>(k)] = p.object;
+                if (onToolBuilt) onToolBuilt(s, k, p);
             }
             // Added after the tools, so they are awake before the controller hides them.
             controller = &rig.AddComponent<ToolsController>();
