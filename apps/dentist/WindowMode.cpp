@@ -2,11 +2,16 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "AdOverlay.h"
 #include "GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/notifications/LocalNotifications.h"
+#include "engine/notifications/desktop/DesktopNotifier.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/desktop/DesktopRuntime.h"
@@ -50,11 +55,22 @@ std::optional<int> RunInWindow(const Options& options, engine::ScriptedInput* in
     // Declared before the session, so that they outlive the engine that uses them.
     AdOverlay adverts;
     runtime->AddOverlay(adverts);
+    std::string notifierProblem;
+    std::unique_ptr<engine::DesktopNotifier> notifier =
+        engine::DesktopNotifier::Open("Dentist Studio", notifierProblem);
+    if (!notifier) engine::Log("Reminders: " + notifierProblem + "; due reminders are logged instead");
     GameSession session(options, input, [&](engine::Engine& engine, engine::Platform& platform) {
         platform.device = engine::Device::FromSystem();
         platform.application.SetUrlOpener(std::make_unique<engine::SystemUrlOpener>());
         runtime->Install(engine);
         NKPSdk::SetAdPresenter(&adverts);
+        // A desktop without a notification service says so once; its due reminders are then logged.
+        if (auto* reminders = engine.service<engine::LocalNotifications>(); reminders && notifier)
+            reminders->SetShower([&notifier, said = false](const engine::LocalNotification& n) mutable {
+                if (notifier->Show(n)) return true;
+                if (!std::exchange(said, true)) engine::Log("Reminders: " + notifier->lastError());
+                return false;
+            });
     });
     std::string error;
     if (!session.Start(error)) {
@@ -99,13 +115,12 @@ std::optional<int> RunInWindow(const Options& options, engine::ScriptedInput* in
     const engine::FrameTimes t = dev.average();
     const engine::GlSceneRenderer::FrameCounts& drawn = runtime->sceneRenderer().lastFrame();
     char summary[512];
-    std::snprintf(
-        summary, sizeof summary,
-        "dentist: ran %lld frames, %.2f s of game time; last frames: CPU %.2f ms (game %.2f, render %.2f), "
-        "showing %.2f ms, %.0f fps; %lld of %lld frames late; last frame %d triangles in %d draw calls\n",
-        static_cast<long long>(session.frameCount()), session.gameTime(), t.game + t.render, t.game, t.render,
-        t.present, t.frame > 0.0 ? 1000.0 / t.frame : 0.0, dev.tally().late, dev.tally().frames, drawn.triangles,
-        drawn.drawCalls);
+    std::snprintf(summary, sizeof summary,
+                  "dentist: ran %lld frames, %.2f s of game time; last frames: CPU %.2f ms (game %.2f, render %.2f), "
+                  "showing %.2f ms, %.0f fps; %lld of %lld frames late; last frame %d triangles in %d draw calls\n",
+                  static_cast<long long>(session.frameCount()), session.gameTime(), t.game + t.render, t.game, t.render,
+                  t.present, t.frame > 0.0 ? 1000.0 / t.frame : 0.0, dev.tally().late, dev.tally().frames,
+                  drawn.triangles, drawn.drawCalls);
     // The run's last line, after whatever the game says as it closes.
     const int code = session.End(0);
     std::fputs(summary, stdout);
