@@ -1,19 +1,8 @@
 #include "Options.h"
 
-#include <charconv>
+#include "engine/core/ParseWhole.h"
 
 namespace dentist {
-
-namespace {
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    if (text.empty()) return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-}  // namespace
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
@@ -42,13 +31,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.help = true;
         } else if (arg == "--frames") {
             if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, o.frames) || o.frames < 0) {
+            if (!engine::ParseWhole(text, o.frames) || o.frames < 0) {
                 error = "--frames needs a whole number of frames, got '" + text + "'";
                 return std::nullopt;
             }
         } else if (arg == "--seed") {
             if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, o.seed)) {
+            if (!engine::ParseWhole(text, o.seed)) {
                 error = "--seed needs a whole number from 0 to 18446744073709551615, got '" + text + "'";
                 return std::nullopt;
             }
@@ -69,9 +58,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             const std::size_t x = text.find('x');
-            if (x == std::string::npos || !ParseNumber(text.substr(0, x), o.windowWidth) ||
-                !ParseNumber(text.substr(x + 1), o.windowHeight) || o.windowWidth < 180 || o.windowHeight < 180 ||
-                o.windowWidth > 16384 || o.windowHeight > 16384) {
+            if (x == std::string::npos || !engine::ParseWhole(text.substr(0, x), o.windowWidth) ||
+                !engine::ParseWhole(text.substr(x + 1), o.windowHeight) || o.windowWidth < 180 ||
+                o.windowHeight < 180 || o.windowWidth > 16384 || o.windowHeight > 16384) {
                 error = "--size needs WIDTHxHEIGHT in pixels, each 180 to 16384, got '" + text + "'";
                 return std::nullopt;
             }
@@ -81,7 +70,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.autoplay = true;
         } else if (arg == "--stages") {
             if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, o.stages) || o.stages < 1) {
+            if (!engine::ParseWhole(text, o.stages) || o.stages < 1) {
                 error = "--stages needs a whole number of stages, at least 1, got '" + text + "'";
                 return std::nullopt;
             }

@@ -1,12 +1,12 @@
 #include "engine/notifications/LocalNotifications.h"
 
 #include <algorithm>
-#include <charconv>
 #include <ctime>
 #include <sstream>
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ParseWhole.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -29,12 +29,6 @@ std::vector<std::string> Split(const std::string& line, char separator) {
     while (std::getline(in, part, separator)) parts.push_back(part);
     if (!line.empty() && line.back() == separator) parts.emplace_back();
     return parts;
-}
-
-bool ParseInt(const std::string& text, long long& value) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
 }
 
 std::string Flag(bool b) { return b ? "1" : "0"; }
@@ -76,7 +70,7 @@ NotificationChannel LocalNotifications::GetNotificationChannel(const std::string
     const std::vector<std::string> f = Split(_store->GetString(key), '\t');
     long long importance = 0;
     long long lockScreen = 0;
-    if (f.size() != 8 || !ParseInt(f[2], importance) || !ParseInt(f[7], lockScreen)) {
+    if (f.size() != 8 || !ParseWhole(f[2], importance) || !ParseWhole(f[7], lockScreen)) {
         Log("LocalNotifications: the stored channel " + id + " does not read; it counts as not registered");
         return channel;
     }
@@ -120,7 +114,7 @@ std::vector<LocalNotification> LocalNotifications::scheduled() const {
         if (line.empty()) continue;
         const std::vector<std::string> f = Split(line, '\t');
         long long seconds = 0;
-        if (f.size() != 6 || !ParseInt(f[0], seconds)) {
+        if (f.size() != 6 || !ParseWhole(f[0], seconds)) {
             ++unreadable;
             continue;
         }

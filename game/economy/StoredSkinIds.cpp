@@ -1,8 +1,9 @@
 #include "game/economy/StoredSkinIds.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
+
+#include "engine/core/ParseWhole.h"
 
 namespace StoredSkinIds {
 
@@ -19,8 +20,7 @@ Parsed Parse(std::string_view text, int count) {
         const std::size_t end = std::min(text.find(';', start), text.size());
         const std::string_view piece = text.substr(start, end - start);
         int id = -1;
-        const auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
-        if (ec == std::errc() && ptr == piece.data() + piece.size() && !piece.empty() && id >= 0 && id < count)
+        if (engine::ParseWhole(piece, id) && id >= 0 && id < count)
             out.ids.push_back(id);
         else
             drop(piece);
