@@ -8,6 +8,7 @@
 #include "game/core/FaceFakeBreathe.h"
 #include "game/stress/JawStressMover.h"
 #include "game/stress/NeckStressMover.h"
+#include "game/tools/UvulaMover.h"
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>
@@ -18,6 +19,7 @@ namespace {
 // Bones, in the head's frame (the mouth's frame: the bite at the origin).
 const glm::vec3 kNeckBone{0.0f, -2.6f, 3.0f};  // the neck turns about its base
 const glm::vec3 kJawHinge{0.0f, 0.3f, 2.0f};   // deep in the head, near the ears
+const glm::vec3 kUvulaRoot{0.0f, 0.2f, 0.7f};  // the top of the throat, just in front of its back wall
 
 // The mouth opening: an ellipse of lips around the bite, bending back toward the corners.
 constexpr float kMouthHalfWidth = 1.6f;
@@ -177,6 +179,10 @@ FaceParts BuildFaceMeshes(const FaceStyle& style) {
     // The mouth darkens toward the throat: a deeper shade over the middle of its back.
     one.Add(*sphere, Place({0.0f, -0.05f, 0.9f}, {1.05f, 0.6f, 0.1f}));
     m.throat = one.Build("Throat");
+    // The uvula hangs from the top of the throat: a drop, narrow where it joins, round at its end.
+    one.Add(*sphere, Place({0.0f, -0.18f, 0.0f}, {0.075f, 0.18f, 0.075f}));
+    one.Add(*sphere, Place({0.0f, -0.33f, 0.0f}, glm::vec3(0.09f)));
+    m.uvula = one.Build("Uvula");
     one.Add(*sphere, Place(glm::vec3(0.0f, -0.55f, 0.35f) - kJawHinge, {0.85f, 0.22f, 0.9f}));
     m.tongue = one.Build("Tongue");
     m.eyeWhite = engine::Primitives::Sphere(0.36f, 20, 14);
@@ -197,6 +203,8 @@ engine::GameObject* BuildFace(engine::Scene& scene, engine::Transform* parent, c
     DressSkin(head, m);
     Part(scene, "MouthInside", head.transform(), glm::vec3(0.0f), m.mouthInside, m.mouth);
     Part(scene, "Throat", head.transform(), glm::vec3(0.0f), m.throat, m.mouthDeep);
+    engine::GameObject& uvula = Part(scene, "Uvula", head.transform(), kUvulaRoot, m.uvula, m.tongueColor);
+    uvula.AddComponent<UvulaMover>();
     for (float side : {-1.0f, 1.0f}) {
         engine::GameObject& eye = Part(scene, side < 0 ? "EyeRight" : "EyeLeft", head.transform(),
                                        {side * 0.8f, 2.45f, 1.3f}, m.eyeWhite, m.eyeWhiteColor);

@@ -19,7 +19,7 @@ struct FaceStyle {
 // The meshes and materials of one face style, built once and shared by every copy. The skin pieces
 // (neck, head, jaw) each have three submeshes: features, secondary (lips), primary (skin).
 struct FaceParts {
-    engine::MeshPtr neck, head, jaw, mouthInside, throat, tongue, eyeWhite, pupil, shirt;
+    engine::MeshPtr neck, head, jaw, mouthInside, throat, uvula, tongue, eyeWhite, pupil, shirt;
     engine::MaterialPtr features, lips, skin, mouth, mouthDeep, tongueColor, eyeWhiteColor, eyeDark, outfit;
 };
 // The meshes of a style; the materials are left to the caller.

@@ -7,15 +7,14 @@
 #include "content/templates/BracesView.h"
 #include "content/templates/MeshCombiner.h"
 #include "content/templates/TemplateRegistry.h"
+#include "content/templates/ToolEffects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "game/issues/braces/BracesInserterTool.h"
-#include "game/issues/plaque/DecayParticleSystemColorController.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/tools/BurSpinner.h"
 #include "game/tools/RopeToolTargetController.h"
@@ -23,7 +22,6 @@
 #include "game/tools/ToolExtractorController.h"
 #include "game/tools/ToolMover.h"
 #include "game/tools/ToolRotationSwapper.h"
-#include "game/tools/ToolWorkingParticleSystemController.h"
 #include "game/tools/ToolsController.h"
 
 namespace {
@@ -262,24 +260,6 @@ void AddDrillBur(engine::Scene& scene, engine::Transform& look) {
     bur.AddComponent<BurSpinner>();
 }
 
-// The drill's dust: flecks in the plaque's colour that fly off the burr while it works.
-void AddDrillDust(engine::Scene& scene, engine::Transform& tip) {
-    engine::GameObject& dust = scene.CreateObject("DrillDust", &tip);
-    auto& particles = dust.AddComponent<engine::ParticleSystem>();
-    particles.loop = true;
-    particles.duration = 1.0f;
-    particles.rateOverTime = 45.0f;
-    particles.startLifetime = 0.45f;
-    particles.startSpeed = 0.9f;
-    particles.startSize = 0.05f;
-    particles.shapeRadius = 0.06f;
-    particles.gravityModifier = 0.4f;
-    particles.maxParticles = 40;
-    particles.randomSeed = 7;  // its own sequence: the dust never shifts the game's random draws
-    dust.AddComponent<ToolWorkingParticleSystemController>();
-    dust.AddComponent<DecayParticleSystemColorController>();
-}
-
 // The inserter holds a bracket at its tip, its front toward the viewer, and swings out to reload after
 // each one it places.
 void AddBracesInserter(engine::Scene& scene, engine::GameObject& body, engine::Transform& look,
@@ -327,7 +307,7 @@ engine::GameObject* BuildTool(engine::Scene& scene, engine::Transform* parent, K
         tip.AddComponent<engine::MeshRenderer>(disc.Build("Tool Target Mark"), Palette().mark).castShadows = false;
     }
     mover.toolTeethPivot = &tip.transform();
-    if (kind == Kind::Plaque) AddDrillDust(scene, tip.transform());
+    AddWorkingEffect(scene, tip.transform(), kind);
 
     engine::GameObject& swapper = scene.CreateObject("Swapper", &tip.transform());
     swapper.AddComponent<ToolRotationSwapper>().fixedIssue = kind;

@@ -13,6 +13,7 @@
 #include "game/core/StressMover.h"
 #include "game/core/Teeth.h"
 #include "game/core/Tooth.h"
+#include "game/tools/UvulaMover.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,7 @@ TEST_F(ShippedTemplates, FacesCarryTheirPivotsAtTheBiteAndTheirMovers) {
         ASSERT_NE(face->neckStressMover, nullptr);
         EXPECT_TRUE(face->botTeethPivot->IsChildOf(face->jawStressMover->transform()))
             << "the lower teeth ride the jaw";
+        EXPECT_NE(root->GetComponentInChildren<UvulaMover>(), nullptr) << name << ": the uvula sways";
 
         const engine::MaterialPtr skin = assets->templates.FindMaterial("skin_tan");
         const engine::MaterialPtr lips = assets->templates.FindMaterial("lips_red");
