@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing. Runs apt-get as root, through sudo
-# otherwise. Usage: scripts/deps.sh [build|test]
+# otherwise. Usage: scripts/deps.sh [build|test|fuzz]
 set -euo pipefail
 
 packages=(
@@ -11,6 +11,11 @@ packages=(
 )
 if [[ "${1:-build}" == "test" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth sqlite3)
+fi
+# The fuzzers need a clang whose library support covers the C++20 the game uses (std::source_location:
+# clang 15 and later with Debian's libstdc++).
+if [[ "${1:-build}" == "fuzz" ]]; then
+  packages+=(clang-16 libclang-rt-16-dev)
 fi
 
 missing=()

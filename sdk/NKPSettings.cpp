@@ -214,7 +214,9 @@ std::optional<NKPSettings> NKPSettings::Parse(const std::string& text, const std
     Json json;
     try {
         json = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // A syntax error, and also a number too big for a double ("1e999"), which the reader reports
+        // as out of range rather than as a parse error.
         error = source + ": not valid JSON (" + e.what() + ")";
         return std::nullopt;
     }

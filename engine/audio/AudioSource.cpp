@@ -39,7 +39,7 @@ void AudioSource::ApplyVolume() {
         if (v.id) out->SetVolume(v.id, OutputVolume(v));
 }
 
-std::optional<AudioSource::Voice> AudioSource::Start(const AudioClipPtr& clip, float volumeScale, bool loop,
+std::optional<AudioSource::Voice> AudioSource::StartVoice(const AudioClipPtr& clip, float volumeScale, bool loop,
                                                      bool asMusic) {
     // Nothing to hear and nothing to wait for.
     if (!clip || clip->length() <= 0.0f || !isActiveAndEnabled()) return std::nullopt;
@@ -61,7 +61,7 @@ void AudioSource::StopVoice(const Voice& v) {
 void AudioSource::Play() {
     if (!isActiveAndEnabled()) return;
     if (_main) StopVoice(*_main);
-    _main = Start(_clip, 1.0f, _loop, music && _loop);
+    _main = StartVoice(_clip, 1.0f, _loop, music && _loop);
 }
 
 void AudioSource::Stop() {
@@ -73,7 +73,7 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
     const float scale = std::isfinite(volumeScale) ? std::max(volumeScale, 0.0f) : 0.0f;
-    if (auto v = Start(clip, scale, false)) _oneShots.push_back(*v);
+    if (auto v = StartVoice(clip, scale, false)) _oneShots.push_back(*v);
 }
 
 bool AudioSource::isPlayingClip() const { return _main && Sounding(*_main); }

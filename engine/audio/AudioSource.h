@@ -61,7 +61,7 @@ private:
     double Now() const;
     bool Sounding(const Voice& v) const { return v.loop || Now() - v.start < v.length; }
     AudioBackend* backend() const;
-    std::optional<Voice> Start(const AudioClipPtr& clip, float volumeScale, bool loop, bool asMusic = false);
+    std::optional<Voice> StartVoice(const AudioClipPtr& clip, float volumeScale, bool loop, bool asMusic = false);
     void StopVoice(const Voice& v);
     void ApplyVolume();
     float OutputVolume(const Voice& v) const { return _mute ? 0.0f : _volume * v.volumeScale; }

@@ -10,6 +10,29 @@ namespace engine {
 namespace {
 std::FILE* gFile = nullptr;
 std::string gLine;
+
+bool Continuation(std::string_view text, std::size_t i, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
+    if (i >= text.size()) return false;
+    const auto c = static_cast<unsigned char>(text[i]);
+    return c >= lo && c <= hi;
+}
+
+// How many bytes of well-formed UTF-8 start at `i` (1 to 4), or 0 for a byte that starts none: a stray
+// continuation, an overlong form, a surrogate, a code point past U+10FFFF or a cut-off sequence.
+std::size_t Utf8Length(std::string_view text, std::size_t i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) return Continuation(text, i + 1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        const unsigned char lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+        return Continuation(text, i + 1, lo, hi) && Continuation(text, i + 2) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        const unsigned char lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+        return Continuation(text, i + 1, lo, hi) && Continuation(text, i + 2) && Continuation(text, i + 3) ? 4 : 0;
+    }
+    return 0;
+}
 }  // namespace
 
 bool Tracer::Open(const std::string& path) {
@@ -44,8 +67,21 @@ void Tracer::End(std::string& line) {
 
 void Tracer::AppendString(std::string& out, std::string_view text) {
     out += '"';
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = Utf8Length(text, i);
+        if (length == 0) {
+            // A game text is not always well-formed (a damaged save, a name cut mid-character): such a
+            // byte becomes the replacement character, so the line stays valid JSON.
+            out += "\\ufffd";
+            ++i;
+            continue;
+        }
+        if (length > 1) {
+            out.append(text.data() + i, length);
+            i += length;
+            continue;
+        }
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -58,9 +94,10 @@ void Tracer::AppendString(std::string& out, std::string_view text) {
                     std::snprintf(buf, sizeof buf, "\\u%04x", c);
                     out += buf;
                 } else {
-                    out += ch;
+                    out += static_cast<char>(c);
                 }
         }
+        ++i;
     }
     out += '"';
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/events/StaticEvent.h"
 
-class RemoteConfig;
+struct RemoteConfig;
 struct LocalNotificationsData;
 
 // Decides once at start whether reminders are on at all (the remote feature "local_notifications")

@@ -36,6 +36,7 @@ TEST_P(SettingsErrors, NameTheFileAndTheField) {
 
 const BadCase kBadCases[] = {
     {"NotJson", "{\"network\": ", "bad.json: not valid JSON (", true},
+    {"NumberPastADouble", "{\"remoteConfig\": 4e4444}", "bad.json: not valid JSON (", true},
     {"TopIsNotAnObject", "[]", "bad.json: expected an object of settings at the top"},
     {"UnknownTopField", R"({"colour": 1})", "bad.json: unknown field 'colour'"},
     {"UnknownNestedField", R"({"rewardedAds": {"outcom": "watched"}})", "bad.json: unknown field 'rewardedAds.outcom'"},

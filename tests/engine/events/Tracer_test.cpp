@@ -106,6 +106,32 @@ TEST_F(TracerTest, OffWritesNothing) {
     EXPECT_FALSE(Tracer::on());
 }
 
+// Texts are written as JSON strings whatever bytes they hold: well-formed UTF-8 as it is, control
+// characters escaped, and any byte that starts no well-formed character replaced.
+TEST(TracerStrings, StayValidJson) {
+    struct Case {
+        std::string text;
+        std::string written;
+    };
+    const std::vector<Case> cases{
+        {"plain", "\"plain\""},
+        {"say \"hi\"\\\n", "\"say \\\"hi\\\"\\\\\\n\""},
+        {std::string("\x01", 1), "\"\\u0001\""},
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\xa6\xb7", "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\xa6\xb7\""},
+        {"cut \xc3", "\"cut \\ufffd\""},
+        {"\xff\xfe", "\"\\ufffd\\ufffd\""},
+        {"\x80 stray", "\"\\ufffd stray\""},
+        {"\xc0\xaf overlong", "\"\\ufffd\\ufffd overlong\""},
+        {"\xed\xa0\x80 surrogate", "\"\\ufffd\\ufffd\\ufffd surrogate\""},
+        {"\xf4\x90\x80\x80 past the end", "\"\\ufffd\\ufffd\\ufffd\\ufffd past the end\""},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        Tracer::AppendString(out, c.text);
+        EXPECT_EQ(out, c.written);
+    }
+}
+
 TEST_F(TracerTest, UnwritablePathIsRefused) {
     EXPECT_FALSE(Tracer::Open("/nonexistent-dir/trace.jsonl"));
     EXPECT_FALSE(Tracer::on());
