@@ -7,6 +7,7 @@
 
 #include "GameSession.h"
 #include "Options.h"
+#include "engine/events/StaticEvent.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/debug/AutoPlayer.h"
 
@@ -47,9 +48,17 @@ int RunHeadless(const dentist::Options& options, engine::ScriptedInput* input) {
     return code;
 }
 
-}  // namespace
+// Every subscription made during the run must be gone once its owner is: one left over is a handler
+// that would be called on a destroyed object in a longer-lived program.
+void ReportLeftoverSubscriptions() {
+    const auto left = engine::StaticEventBase::EventsWithSubscribers();
+    if (left.empty()) return;
+    std::string names;
+    for (std::string_view name : left) names += (names.empty() ? "" : ", ") + std::string(name);
+    std::fprintf(stderr, "dentist: events still subscribed at exit: %s\n", names.c_str());
+}
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = dentist::ParseOptions(args, error);
@@ -89,4 +98,12 @@ int main(int argc, char** argv) {
         return RunHeadless(bot, input);
     }
     return RunHeadless(*options, input);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int code = Run(argc, argv);
+    ReportLeftoverSubscriptions();
+    return code;
 }
