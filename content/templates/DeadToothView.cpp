@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/issues/dead_tooth/DeadTooth.h"
+#include "game/issues/feedback/ToothFixedBlingController.h"
 #include "game/issues/plaque/LayerFragment.h"
 
 namespace {
@@ -82,6 +83,8 @@ engine::GameObject* BuildDeadToothView(engine::Scene& scene, engine::Transform& 
     engine::GameObject& model = scene.CreateObject("Model", &moving.transform());
     model.transform().SetLocalRotation(kTurnedOver);
     model.AddComponent<engine::MeshRenderer>(mesh, dead);
+    // Back in place, the new tooth flashes like any tooth whose last issue is fixed.
+    model.AddComponent<ToothFixedBlingController>();
 
     engine::GameObject& extractor = scene.CreateObject("Extractor", &model.transform());
     extractor.transform().SetLocalPosition({crownCentre.x, crownCentre.y + kGripHeight * crownSize.y, crown.min.z});

@@ -15,8 +15,10 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefs.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/StagesController.h"
+#include "game/core/TeethController.h"
 #include "game/core/Tooth.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/economy/GoldController.h"
@@ -254,12 +256,23 @@ TEST(HelloStage, TheBotPullsEveryDeadToothAndPushesItsReplacementIn) {
         DeadTooth::Pulled.Subscribe(&log, &Extractions::OnPulled);
         DeadTooth::Removed.Subscribe(&log, &Extractions::OnRemoved);
         Tooth::IssueFixed.Subscribe(&log, &Extractions::OnFixed);
+        // A player who owns and wears the gold tooth skin: the new teeth come in gold.
         engine::MemoryPrefs prefs;
+        prefs.SetString("UnlockedTeeth", "0;4");
+        prefs.SetInt("SelectedToothSkin", 4);
+        std::vector<std::string> newTeeth;
         const auto results = PlayShippedGame(prefs, 1, 120.0, seed, assets, [&] {
             DeadTooth::Pulled.Unsubscribe(&log, &Extractions::OnPulled);
             DeadTooth::Removed.Unsubscribe(&log, &Extractions::OnRemoved);
             Tooth::IssueFixed.Unsubscribe(&log, &Extractions::OnFixed);
+            if (const TeethController* teeth = TeethController::Instance())
+                for (const Tooth* tooth : teeth->teeth())
+                    if (const DeadTooth* dead = tooth->View(ToothIssueDefinition::Decay)->GetComponentInChildren<DeadTooth>();
+                        dead && dead->isFixed())
+                        newTeeth.push_back(dead->toothRenderer()->sharedMaterial()->name());
         });
+        // (Each flashed when it was fixed, in a copy of the skin of its own.)
+        EXPECT_EQ(newTeeth, std::vector<std::string>(4, "tooth_gold (Instance)"));
         ASSERT_EQ(results.size(), 1u) << "the dead-tooth stage did not finish within two minutes of game time";
         EXPECT_TRUE(results[0].success);
         // Four teeth; a tooth comes out before it is replaced, and its replacement is reported right
