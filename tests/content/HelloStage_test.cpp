@@ -267,7 +267,8 @@ TEST(HelloStage, TheBotPullsEveryDeadToothAndPushesItsReplacementIn) {
             Tooth::IssueFixed.Unsubscribe(&log, &Extractions::OnFixed);
             if (const TeethController* teeth = TeethController::Instance())
                 for (const Tooth* tooth : teeth->teeth())
-                    if (const DeadTooth* dead = tooth->View(ToothIssueDefinition::Decay)->GetComponentInChildren<DeadTooth>();
+                    if (const DeadTooth* dead =
+                            tooth->View(ToothIssueDefinition::Decay)->GetComponentInChildren<DeadTooth>();
                         dead && dead->isFixed())
                         newTeeth.push_back(dead->toothRenderer()->sharedMaterial()->name());
         });
