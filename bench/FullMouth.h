@@ -12,8 +12,8 @@ inline void PlaqueOnEveryTooth(StageConfig& stage, int teeth) {
     stage.teethDistortion = 0.2f;
 }
 
-// The same with another issue in place of the plaque: caries at random, water placed on the first
-// `teeth` teeth of the mouth (it comes on named teeth only).
+// The same with another issue in place of the plaque: caries and dead teeth at random, water placed on
+// the first `teeth` teeth of the mouth (it comes on named teeth only).
 inline void IssueOnEveryTooth(StageConfig& stage, ToothIssueDefinition kind, int teeth) {
     PlaqueOnEveryTooth(stage, teeth);
     if (kind == ToothIssueDefinition::Plaque) return;
@@ -21,6 +21,11 @@ inline void IssueOnEveryTooth(StageConfig& stage, ToothIssueDefinition kind, int
     if (kind == ToothIssueDefinition::Caries) {
         stage.topCariesMin = stage.botCariesMin = teeth / 2;
         stage.topCariesMax = stage.botCariesMax = teeth / 2 + 1;
+        return;
+    }
+    if (kind == ToothIssueDefinition::Decay) {
+        stage.topDecayedMin = stage.botDecayedMin = teeth / 2;
+        stage.topDecayedMax = stage.botDecayedMax = teeth / 2 + 1;
         return;
     }
     for (int i = 0; i < teeth; ++i) stage.teethIssues.push_back({(i / 8 + 1) * 10 + i % 8 + 1, kind, ""});

@@ -7,7 +7,9 @@
 // with almost no plaque in play, for comparison). BM_CariesStageFrame is the same with a caries hole on
 // every tooth and the filler in hand (a frame there counts as quiet when no hole completed in it or in
 // the two frames before), BM_WaterStageFrame with droplets on every tooth and the suction tool (a
-// sucked droplet counts as a piece off).
+// sucked droplet counts as a piece off), BM_DeadToothStageFrame with every tooth dead and the extractor
+// (a grip or a tooth coming out counts as a piece off, a tooth back in as a layer clean: the tool's tip
+// leaves the physics world while it is gripped and comes back after).
 //
 // BM_BracesStageFrame: the same with a brace to place on each of the 32 teeth instead: the ghosts blink,
 // the sweeping inserter places them one by one (swinging out after each), wires join the neighbours,
@@ -59,6 +61,7 @@
 #include "game/issues/braces/Braces.h"
 #include "game/issues/braces/BracesInserterTool.h"
 #include "game/issues/caries/Hole.h"
+#include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/issues/plaque/Decay.h"
 #include "game/issues/plaque/DecayFragment.h"
 #include "game/issues/water/Water.h"
@@ -171,6 +174,9 @@ public:
         Braces::Attached.Subscribe(&counts, &PlaqueCounts::OnFragment);
         Hole::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
         Water::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
+        DeadTooth::RemovingStarted.Subscribe(&counts, &PlaqueCounts::OnFragment);
+        DeadTooth::Pulled.Subscribe(&counts, &PlaqueCounts::OnFragment);
+        DeadTooth::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
         return true;
     }
     ~PlaqueStageGame() {
@@ -179,6 +185,9 @@ public:
         Braces::Attached.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
         Hole::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
         Water::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
+        DeadTooth::RemovingStarted.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
+        DeadTooth::Pulled.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
+        DeadTooth::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
         engine.Shutdown();
         NKPSdk::Reset();
     }
@@ -283,11 +292,13 @@ void BM_PlaqueStageFrame(benchmark::State& state) { MeasureStageFrames(state, Ki
 void BM_BracesStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Braces); }
 void BM_CariesStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Caries); }
 void BM_WaterStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::SuckWater); }
+void BM_DeadToothStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Decay); }
 
 BENCHMARK(BM_PlaqueStageFrame)->Arg(32)->Arg(2)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BracesStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CariesStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaterStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeadToothStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "content/GameAssets.h"
 
+#include "content/DeadToothChecks.h"
 #include "content/UntreatableIssues.h"
 #include "content/audio/GameMusic.h"
 #include "content/audio/GameSounds.h"
@@ -31,6 +32,7 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       plaque(store.Get<DecayConfig>("plaque/config")),
       braces(store.Get<BracesConfig>("braces/config")),
       caries(store.Get<HoleConfig>("caries/config")),
+      deadTooth(store.Get<DeadToothConfig>("dead_tooth/config")),
       water(store.Get<WaterConfig>("water/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
       templates(materials),
@@ -95,6 +97,8 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
     if (!(water.minSize > 0.0f) || water.maxSize < water.minSize)
         lines.push_back("water/config.json: minSize and maxSize: need 0 < minSize <= maxSize, got " +
                         std::to_string(water.minSize) + " and " + std::to_string(water.maxSize));
+    const std::vector<std::string> deadTeeth = DeadToothProblems(deadTooth, stages_control);
+    lines.insert(lines.end(), deadTeeth.begin(), deadTeeth.end());
     // A reminder due at once (or in the past) would greet the player on every start.
     for (std::size_t i = 0; i < localNotifications.notifications.size(); ++i)
         if (localNotifications.notifications[i].hoursInterval <= 0)

@@ -19,6 +19,7 @@
 #include "game/economy/StudioUpgradesConfig.h"
 #include "game/issues/braces/BracesConfig.h"
 #include "game/issues/caries/HoleConfig.h"
+#include "game/issues/dead_tooth/DeadToothConfig.h"
 #include "game/issues/plaque/DecayConfig.h"
 #include "game/issues/water/WaterConfig.h"
 #include "game/services/AdsConfig.h"
@@ -64,6 +65,7 @@ struct GameAssets {
     DecayConfig& plaque;
     BracesConfig& braces;
     HoleConfig& caries;
+    DeadToothConfig& deadTooth;
     WaterConfig& water;
     std::vector<MaterialDefinition>& materials;
     // The templates and materials that the assets above name; built from `materials`.

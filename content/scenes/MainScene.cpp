@@ -34,6 +34,7 @@
 #include "game/economy/StudioUpgradesInstaller.h"
 #include "game/issues/braces/BracesInstaller.h"
 #include "game/issues/caries/HoleInstaller.h"
+#include "game/issues/dead_tooth/DeadToothInstaller.h"
 #include "game/issues/plaque/DecayInstaller.h"
 #include "game/issues/water/WaterInstaller.h"
 #include "game/services/AdsController.h"
@@ -75,6 +76,7 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<DecayInstaller>(a.plaque);
     context.AddInstaller<BracesInstaller>(a.braces);
     context.AddInstaller<HoleInstaller>(a.caries);
+    context.AddInstaller<DeadToothInstaller>(a.deadTooth);
     context.AddInstaller<WaterInstaller>(a.water);
     context.AddInstaller<SFXInstaller>(a.sfx);
     context.AddInstaller<MusicInstaller>(a.music);

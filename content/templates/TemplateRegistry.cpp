@@ -6,6 +6,7 @@
 #include "content/templates/BracesView.h"
 #include "content/templates/CariesView.h"
 #include "content/templates/ClientViewTemplate.h"
+#include "content/templates/DeadToothView.h"
 #include "content/templates/FaceTemplate.h"
 #include "content/templates/PlaqueView.h"
 #include "content/templates/StudioTemplate.h"
@@ -25,6 +26,7 @@ TemplateRegistry::TemplateRegistry(const std::vector<MaterialDefinition>& materi
     RegisterBracesView(*this);
     RegisterCariesView(*this);
     RegisterWaterView(*this);
+    RegisterDeadToothView(*this);
     RegisterTeethTemplates(*this);
     RegisterFaceTemplates(*this);
     RegisterClientViewTemplates(*this);

@@ -220,32 +220,12 @@ Look LookOf(Kind kind) {
     return {};
 }
 
-// The extractor's handles are part of its look; its two jaws are hinged pieces that open near the top
-// and bottom of the tool's range. Each hinge turns about its local Z, which lies along the tool's X.
+// The extractor on the rig: its model, whose jaws open near the top and bottom of the tool's range.
 void BuildExtractor(engine::Scene& scene, engine::GameObject& body, engine::Transform& look) {
-    const ToolPalette& c = Palette();
-    Look handles;
-    handles.Rod(c.steel, 0.03f, 0.25f, 1.75f, 0.045f).Rod(c.steel, 0.03f, 0.25f, 1.75f, -0.045f);
-    handles.Rod(c.red, 0.04f, 1.0f, 1.75f, 0.045f).Rod(c.red, 0.04f, 1.0f, 1.75f, -0.045f);
-    handles.Add(c.steel, UnitCylinder(), Place({0, 0, 0.3f}, {0, 0, 90}, {0.07f, 0.16f, 0.07f}));
-    handles.Build(scene, look, "Decay");
-
+    const ExtractorJaws jaws = BuildExtractorModel(scene, look);
     auto& extractor = body.AddComponent<ToolExtractorController>();
-    auto hinge = [&](const char* name, float side) -> engine::Transform& {
-        // The mount turns the hinge's local Z onto the tool's X and its local +X toward the tip; the
-        // jaw under it is what the controller turns, from its rest pose of no rotation.
-        engine::Transform& mount = scene.CreateObject(std::string(name) + "Mount", &look).transform();
-        mount.SetLocalPosition({0, 0.02f * side, 0.3f});
-        mount.SetLocalEulerAngles({0, 90, 0});
-        engine::Transform& t = scene.CreateObject(name, &mount).transform();
-        Look jaw;
-        jaw.Block(c.steel, {0.15f, 0.0f, 0.0f}, {0.3f, 0.035f, 0.06f});
-        jaw.Block(c.steel, {0.29f, -0.02f * side, 0.0f}, {0.04f, 0.05f, 0.06f});
-        jaw.Build(scene, t, std::string(name) + "Look");
-        return t;
-    };
-    extractor.topPart = &hinge("TopJaw", 1.0f);
-    extractor.botPart = &hinge("BotJaw", -1.0f);
+    extractor.topPart = jaws.top;
+    extractor.botPart = jaws.bot;
 }
 
 // The drill's bur: a ball with cutting ridges at the working end, which spins while the drill works.
@@ -293,6 +273,32 @@ const char* KindName(Kind kind) {
 }
 
 }  // namespace
+
+// The extractor's handles are one piece; its two jaws are hinged pieces. Each hinge turns about its
+// local Z, which lies along the tool's X.
+ExtractorJaws BuildExtractorModel(engine::Scene& scene, engine::Transform& look) {
+    const ToolPalette& c = Palette();
+    Look handles;
+    handles.Rod(c.steel, 0.03f, 0.25f, 1.75f, 0.045f).Rod(c.steel, 0.03f, 0.25f, 1.75f, -0.045f);
+    handles.Rod(c.red, 0.04f, 1.0f, 1.75f, 0.045f).Rod(c.red, 0.04f, 1.0f, 1.75f, -0.045f);
+    handles.Add(c.steel, UnitCylinder(), Place({0, 0, 0.3f}, {0, 0, 90}, {0.07f, 0.16f, 0.07f}));
+    handles.Build(scene, look, "Decay");
+
+    auto hinge = [&](const char* name, float side) -> engine::Transform& {
+        // The mount turns the hinge's local Z onto the tool's X and its local +X toward the tip; the
+        // jaw under it is what the controller turns, from its rest pose of no rotation.
+        engine::Transform& mount = scene.CreateObject(std::string(name) + "Mount", &look).transform();
+        mount.SetLocalPosition({0, 0.02f * side, 0.3f});
+        mount.SetLocalEulerAngles({0, 90, 0});
+        engine::Transform& t = scene.CreateObject(name, &mount).transform();
+        Look jaw;
+        jaw.Block(c.steel, {0.15f, 0.0f, 0.0f}, {0.3f, 0.035f, 0.06f});
+        jaw.Block(c.steel, {0.29f, -0.02f * side, 0.0f}, {0.04f, 0.05f, 0.06f});
+        jaw.Build(scene, t, std::string(name) + "Look");
+        return t;
+    };
+    return {&hinge("TopJaw", 1.0f), &hinge("BotJaw", -1.0f)};
+}
 
 engine::GameObject* BuildTool(engine::Scene& scene, engine::Transform* parent, Kind kind) {
     engine::GameObject& root = scene.CreateObject(std::string("Tool_") + KindName(kind), parent);

@@ -23,5 +23,13 @@ engine::GameObject* BuildToolsRig(engine::Scene& scene, engine::Transform* paren
 // components wake once the whole tool exists.
 engine::GameObject* BuildTool(engine::Scene& scene, engine::Transform* parent, ToothIssueDefinition kind);
 
+// The extractor's model drawn along +Z from its working end (z = 0) under `look`: its handles and its two
+// hinged jaws, closed. The rig's extractor opens the jaws; the one on a gripped dead tooth keeps them shut.
+struct ExtractorJaws {
+    engine::Transform* top = nullptr;
+    engine::Transform* bot = nullptr;
+};
+ExtractorJaws BuildExtractorModel(engine::Scene& scene, engine::Transform& look);
+
 // "tools_rig".
 void RegisterToolTemplates(TemplateRegistry& registry);

@@ -11,6 +11,7 @@
 #include "game/core/Tooth.h"
 #include "game/issues/braces/Braces.h"
 #include "game/issues/caries/Hole.h"
+#include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/issues/plaque/DecayFragment.h"
 
 using engine::HapticPattern;
@@ -24,10 +25,10 @@ void HapticFeedbackController::Awake() {
     Tooth::ToothFixed.Subscribe(this, &HapticFeedbackController::OnToothFixed);
     Hole::ProgressChanged.Subscribe(this, &HapticFeedbackController::OnHoleProgressChanged);
     Braces::Attached.Subscribe(this, &HapticFeedbackController::OnBracesAttached);
+    DeadTooth::RemovingStarted.Subscribe(this, &HapticFeedbackController::OnDeadToothRemovingStarted);
+    DeadTooth::ProgressChanged.Subscribe(this, &HapticFeedbackController::OnDeadToothProgressChanged);
     ToggleHapticsButton::HapticsToggled.Subscribe(this, &HapticFeedbackController::OnHapticsToggled);
     // To come with their features, subscribed here and let go in OnDestroy:
-    //   DeadTooth.RemovingStarted          -> OnDeadToothRemovingStarted()
-    //   DeadTooth.ProgressChanged          -> OnDeadToothProgressChanged(progress)
     //   GoldenGrills.ProgressChanged       -> OnGoldenGrillsProgressChanged()
     //   GemView.Attached                   -> OnGemAttached()
     //   SharpeningFragment.Removed         -> OnSharpeningFragmentRemoved(shouldBePeeled)
@@ -38,6 +39,8 @@ void HapticFeedbackController::OnDestroy() {
     Tooth::ToothFixed.Unsubscribe(this, &HapticFeedbackController::OnToothFixed);
     Hole::ProgressChanged.Unsubscribe(this, &HapticFeedbackController::OnHoleProgressChanged);
     Braces::Attached.Unsubscribe(this, &HapticFeedbackController::OnBracesAttached);
+    DeadTooth::RemovingStarted.Unsubscribe(this, &HapticFeedbackController::OnDeadToothRemovingStarted);
+    DeadTooth::ProgressChanged.Unsubscribe(this, &HapticFeedbackController::OnDeadToothProgressChanged);
     ToggleHapticsButton::HapticsToggled.Unsubscribe(this, &HapticFeedbackController::OnHapticsToggled);
 }
 

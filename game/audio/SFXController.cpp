@@ -17,6 +17,7 @@
 #include "game/core/Tooth.h"
 #include "game/issues/braces/Braces.h"
 #include "game/issues/caries/Hole.h"
+#include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/issues/plaque/DecayFragment.h"
 
 void SFXController::Inject(const engine::di::Container& container) { container.Fill(_config); }
@@ -44,6 +45,8 @@ void SFXController::Awake() {
     DecayFragment::Removed.Subscribe(this, &SFXController::OnPlaqueFragmentRemoved);
     Braces::Attached.Subscribe(this, &SFXController::OnBracesAttached);
     Hole::FillingUp.Subscribe(this, &SFXController::OnHoleFillingUp);
+    DeadTooth::RemovingStarted.Subscribe(this, &SFXController::OnDeadToothRemovingStarted);
+    DeadTooth::ProgressChanged.Subscribe(this, &SFXController::OnDeadToothProgressChanged);
     SFXButton::RequestPositiveSoundEffect.Subscribe(this, &SFXController::OnPositiveSoundRequested);
     SFXButton::RequestNegativeSoundEffect.Subscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Subscribe(this, &SFXController::OnPurchaseSoundRequested);
@@ -52,8 +55,6 @@ void SFXController::Awake() {
     //   SkinsController.SkinUnlocked          -> one-shot skinUnlocked
     //   SkinsController.SkinUnlockingStarted  -> PlayRoulette()
     //   GemView.Attached                      -> PlayRandom(gemAttached)
-    //   DeadTooth.RemovingStarted             -> OnDeadToothRemovingStarted()
-    //   DeadTooth.ProgressChanged             -> OnDeadToothProgressChanged(progress)
     //   GoldenGrillsFragment.Removed          -> FeedLoop(paintLoop)
     //   SharpeningFragment.Removed, DestructionFragment.Removed -> FeedLoop(drillLoop)
 }
@@ -65,6 +66,8 @@ void SFXController::OnDestroy() {
     DecayFragment::Removed.Unsubscribe(this, &SFXController::OnPlaqueFragmentRemoved);
     Braces::Attached.Unsubscribe(this, &SFXController::OnBracesAttached);
     Hole::FillingUp.Unsubscribe(this, &SFXController::OnHoleFillingUp);
+    DeadTooth::RemovingStarted.Unsubscribe(this, &SFXController::OnDeadToothRemovingStarted);
+    DeadTooth::ProgressChanged.Unsubscribe(this, &SFXController::OnDeadToothProgressChanged);
     SFXButton::RequestPositiveSoundEffect.Unsubscribe(this, &SFXController::OnPositiveSoundRequested);
     SFXButton::RequestNegativeSoundEffect.Unsubscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Unsubscribe(this, &SFXController::OnPurchaseSoundRequested);

@@ -277,15 +277,17 @@ Tooth* AutoPlayer::ChooseTooth(const ToolMover& mover) const {
 // target, turned back into a finger movement through the mover's drag gains.
 bool AutoPlayer::Play(engine::InputSnapshot& s) {
     if (!_playing) return false;
-    ToolMover* mover = ActiveMover();
-    if (!mover || !mover->toolTeethPivot || !mover->transform().parent()) return false;
-
     if (auto* stress = StressController::Instance(); stress && stress->config()) {
         const float limit = stress->config()->stressLimit;
         if (stress->currentStressLevel() >= kRestAbove * limit) _resting = true;
         if (stress->currentStressLevel() <= kResumeBelow * limit) _resting = false;
     }
     if (_resting) return false;
+    // A gripped dead tooth holds the tool still: the finger pulls the tooth instead.
+    if (_puller.Play(s, ScreenSize(_engine), _finger, _down)) return true;
+
+    ToolMover* mover = ActiveMover();
+    if (!mover || !mover->toolTeethPivot || !mover->transform().parent()) return false;
 
     _target = ChooseTooth(*mover);
     if (!_target) return false;

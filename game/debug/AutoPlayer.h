@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 #include "game/core/StageConfig.h"
+#include "game/debug/DeadToothPuller.h"
 
 #include <cstdint>
 #include <functional>
@@ -84,6 +85,7 @@ private:
     int _cooldown = 0;        // frames to wait before the next tap
     int _advertFrames = 0;    // frames the advert on screen has been seen
     bool _resting = false;    // lifted to let the stress fall
+    DeadToothPuller _puller;  // takes the finger while a gripped dead tooth is pulled
     Tooth* _target = nullptr;
     float _rubPhase = 0.0f;
     const engine::Collider* _piece = nullptr;  // compared, never dereferenced after it is gone

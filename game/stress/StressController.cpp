@@ -7,6 +7,7 @@
 #include "game/core/StageConfig.h"
 #include "game/core/StagesController.h"
 #include "game/core/TeethController.h"
+#include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/stress/StressConfig.h"
 #include "game/tools/Tool.h"
 
@@ -18,6 +19,8 @@ void StressController::Awake() {
     StagesController::StageFinished.Subscribe(this, &StressController::OnStageFinished);
     Tool::Working.Subscribe(this, &StressController::OnToolWorking);
     TeethController::CleaningStageChanged.Subscribe(this, &StressController::OnCleaningStageChanged);
+    DeadTooth::RemovingStarted.Subscribe(this, &StressController::OnDeadToothRemovingStarted);
+    DeadTooth::Removed.Subscribe(this, &StressController::OnDeadToothRemoved);
 }
 
 void StressController::OnDestroy() {
@@ -26,6 +29,8 @@ void StressController::OnDestroy() {
     StagesController::StageFinished.Unsubscribe(this, &StressController::OnStageFinished);
     Tool::Working.Unsubscribe(this, &StressController::OnToolWorking);
     TeethController::CleaningStageChanged.Unsubscribe(this, &StressController::OnCleaningStageChanged);
+    DeadTooth::RemovingStarted.Unsubscribe(this, &StressController::OnDeadToothRemovingStarted);
+    DeadTooth::Removed.Unsubscribe(this, &StressController::OnDeadToothRemoved);
 }
 
 void StressController::Publish() const { LevelChanged.Raise(std::clamp(_currentStressLevel, 0.0f, 1.0f)); }
@@ -51,7 +56,12 @@ void StressController::OnCleaningStageChanged(ToothIssueDefinition current, Toot
 }
 
 void StressController::OnDeadToothRemovingStarted() { _deadToothOverriden = true; }
-void StressController::OnDeadToothRemoved() { _deadToothOverriden = false; }
+// The held finger counted as work only while the tooth was pulled: from here the tool's own contacts
+// tell again (the tool was hidden during the pull, so no report of its own would end that work).
+void StressController::OnDeadToothRemoved() {
+    _deadToothOverriden = false;
+    _isStressing = false;
+}
 
 void StressController::Update() {
     if (!_config) return;

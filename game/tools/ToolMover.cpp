@@ -9,6 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "game/core/CameraConfig.h"
+#include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/tools/Tool.h"
 #include "game/tools/ToolsSetConfig.h"
 #include "game/ui/OptionsWindow.h"
@@ -27,11 +28,15 @@ void ToolMover::Awake() {
     UseSpeeds(false);
     Tool::Working.Subscribe(this, &ToolMover::OnToolWorking);
     OptionsWindow::RequestToolMovementLock.Subscribe(this, &ToolMover::OnToolMovementLockRequested);
+    DeadTooth::RemovingStarted.Subscribe(this, &ToolMover::OnDeadToothRemovingStarted);
+    DeadTooth::Removed.Subscribe(this, &ToolMover::OnDeadToothRemoved);
 }
 
 void ToolMover::OnDestroy() {
     Tool::Working.Unsubscribe(this, &ToolMover::OnToolWorking);
     OptionsWindow::RequestToolMovementLock.Unsubscribe(this, &ToolMover::OnToolMovementLockRequested);
+    DeadTooth::RemovingStarted.Unsubscribe(this, &ToolMover::OnDeadToothRemovingStarted);
+    DeadTooth::Removed.Unsubscribe(this, &ToolMover::OnDeadToothRemoved);
 }
 
 void ToolMover::UseSpeeds(bool working) {

@@ -15,12 +15,15 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefs.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/StagesController.h"
+#include "game/core/TeethController.h"
 #include "game/core/Tooth.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/economy/GoldController.h"
 #include "game/issues/braces/Braces.h"
+#include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "sdk/NKPSdk.h"
 #include "sdk/NKPSettings.h"
@@ -229,4 +232,65 @@ TEST(HelloStage, TheBotPlacesBracesAcrossBothMidlines) {
     engine::di::AssetStore store{DefaultAssetsDir()};
     const int income = GameAssets(store).gold.bracesPlacedIncome;
     EXPECT_EQ(placed.paid, std::vector<int>(6, income));
+}
+
+TEST(HelloStage, TheBotPullsEveryDeadToothAndPushesItsReplacementIn) {
+    // Dead teeth drawn at random in both jaws, on a crooked mouth: the extractor grips each on touch, the
+    // bot's finger pulls it out and, once the healthy tooth has swung in, pushes that one back. Each
+    // tooth reports its pull and its replacement before its fix.
+    const fs::path assets = AssetsWithStages("dead_tooth_assets", R"([
+        {"client": "Mia", "stress": 1.0, "teethDistortion": 0.3, "topDecayedMin": 2, "topDecayedMax": 3,
+         "botDecayedMin": 2, "botDecayedMax": 3}
+    ])");
+    struct Extractions {
+        std::vector<std::string> lines;
+        void OnPulled() { lines.push_back("Pulled"); }
+        void OnRemoved() { lines.push_back("Removed"); }
+        void OnFixed(Tooth*, ToothIssueDefinition kind) {
+            if (kind == ToothIssueDefinition::Decay) lines.push_back("Fixed");
+        }
+    } log;
+    for (std::uint32_t seed : {1u, 4u}) {
+        SCOPED_TRACE(seed);
+        log.lines.clear();
+        DeadTooth::Pulled.Subscribe(&log, &Extractions::OnPulled);
+        DeadTooth::Removed.Subscribe(&log, &Extractions::OnRemoved);
+        Tooth::IssueFixed.Subscribe(&log, &Extractions::OnFixed);
+        // A player who owns and wears the gold tooth skin: the new teeth come in gold.
+        engine::MemoryPrefs prefs;
+        prefs.SetString("UnlockedTeeth", "0;4");
+        prefs.SetInt("SelectedToothSkin", 4);
+        std::vector<std::string> newTeeth;
+        const auto results = PlayShippedGame(prefs, 1, 120.0, seed, assets, [&] {
+            DeadTooth::Pulled.Unsubscribe(&log, &Extractions::OnPulled);
+            DeadTooth::Removed.Unsubscribe(&log, &Extractions::OnRemoved);
+            Tooth::IssueFixed.Unsubscribe(&log, &Extractions::OnFixed);
+            if (const TeethController* teeth = TeethController::Instance())
+                for (const Tooth* tooth : teeth->teeth())
+                    if (const DeadTooth* dead =
+                            tooth->View(ToothIssueDefinition::Decay)->GetComponentInChildren<DeadTooth>();
+                        dead && dead->isFixed())
+                        newTeeth.push_back(dead->toothRenderer()->sharedMaterial()->name());
+        });
+        // (Each flashed when it was fixed, in a copy of the skin of its own.)
+        EXPECT_EQ(newTeeth, std::vector<std::string>(4, "tooth_gold (Instance)"));
+        ASSERT_EQ(results.size(), 1u) << "the dead-tooth stage did not finish within two minutes of game time";
+        EXPECT_TRUE(results[0].success);
+        // Four teeth; a tooth comes out before it is replaced, and its replacement is reported right
+        // before its fix (two teeth gripped at once may interleave their pulls).
+        int pulled = 0, removed = 0, fixed = 0;
+        for (std::size_t i = 0; i < log.lines.size(); ++i) {
+            const std::string& line = log.lines[i];
+            pulled += line == "Pulled";
+            removed += line == "Removed";
+            fixed += line == "Fixed";
+            EXPECT_LE(removed, pulled) << "at line " << i;
+            if (line == "Fixed") {
+                EXPECT_TRUE(i > 0 && log.lines[i - 1] == "Removed") << "at line " << i;
+            }
+        }
+        EXPECT_EQ(pulled, 4);
+        EXPECT_EQ(removed, 4);
+        EXPECT_EQ(fixed, 4);
+    }
 }

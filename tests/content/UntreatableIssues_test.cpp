@@ -90,13 +90,26 @@ TEST_F(UntreatableIssues, CariesIsTreated) {
 
 TEST_F(UntreatableIssues, ARangeThatDrawsNoToothIsNotReported) {
     StageConfig s;
-    s.topDecayedMin = 0;
-    s.topDecayedMax = 1;  // draws from [0, 1): always none
+    s.topGoldenGrillsMin = 0;
+    s.topGoldenGrillsdMax = 1;  // draws from [0, 1): always none
     s.botPlagueMin = 2;
     s.botPlagueMax = 3;
     std::vector<StageConfig> stages = {s};
     EXPECT_TRUE(LeaveOutUntreatableIssues(stages, templates).empty());
-    EXPECT_EQ(stages[0].topDecayedMax, 0);
+    EXPECT_EQ(stages[0].topGoldenGrillsdMax, 0);
+}
+
+TEST_F(UntreatableIssues, RandomDeadTeethAreTreated) {
+    StageConfig s;
+    s.topDecayedMin = 1;
+    s.topDecayedMax = 2;
+    s.botDecayedMin = 1;
+    s.botDecayedMax = 3;
+    std::vector<StageConfig> stages = {s};
+    EXPECT_TRUE(LeaveOutUntreatableIssues(stages, templates).empty());
+    EXPECT_EQ(stages[0].topDecayedMax, 2);
+    EXPECT_EQ(stages[0].botDecayedMax, 3);
+    EXPECT_EQ(stages[0].topPlagueMax, 0) << "no stand-in plaque";
 }
 
 }  // namespace

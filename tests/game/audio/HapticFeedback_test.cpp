@@ -15,6 +15,7 @@
 #include "game/core/Tooth.h"
 #include "game/issues/braces/Braces.h"
 #include "game/issues/caries/Hole.h"
+#include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/issues/plaque/DecayFragment.h"
 
 namespace {
@@ -98,21 +99,21 @@ TEST_F(HapticsTest, CariesPulsesOnChangesLargerThanTheStepAndNotWhenFull) {
 
 TEST_F(HapticsTest, DeadToothStepsPulseHarderAwayFromTheHalfWayPoint) {
     Launch();
-    haptics->OnDeadToothRemovingStarted();
+    DeadTooth::RemovingStarted.Raise();
     ASSERT_EQ(pulses.seen, std::vector<HapticPattern>{HapticPattern::Selection});
     pulses.seen.clear();
     // Progress creeping up by a hundredth a frame, as the extractor pulls.
-    for (int i = 1; i < 100; ++i) haptics->OnDeadToothProgressChanged(static_cast<float>(i) * 0.01f + 0.001f);
+    for (int i = 1; i < 100; ++i) DeadTooth::ProgressChanged.Raise(static_cast<float>(i) * 0.01f + 0.001f);
     using P = HapticPattern;
     EXPECT_EQ(pulses.seen,
               (std::vector<P>{P::HeavyImpact, P::MediumImpact, P::MediumImpact, P::LightImpact, P::LightImpact,
                               P::LightImpact, P::MediumImpact, P::MediumImpact, P::HeavyImpact}));
     // A big jump is caught up one step per event.
-    haptics->OnDeadToothRemovingStarted();
+    DeadTooth::RemovingStarted.Raise();
     pulses.seen.clear();
-    haptics->OnDeadToothProgressChanged(0.95f);
+    DeadTooth::ProgressChanged.Raise(0.95f);
     EXPECT_EQ(pulses.seen.size(), 1u);
-    haptics->OnDeadToothProgressChanged(0.1f);  // not above the next step, 0.2
+    DeadTooth::ProgressChanged.Raise(0.1f);  // not above the next step, 0.2
     EXPECT_EQ(pulses.seen.size(), 1u);
 }
 
@@ -146,8 +147,8 @@ TEST_F(HapticsTest, NothingPulsesWhileHapticsAreOff) {
     Hole::ProgressChanged.Raise(0.5f);
     Tooth::ToothFixed.Raise(nullptr);
     Braces::Attached.Raise();
-    haptics->OnDeadToothRemovingStarted();
-    haptics->OnDeadToothProgressChanged(0.5f);
+    DeadTooth::RemovingStarted.Raise();
+    DeadTooth::ProgressChanged.Raise(0.5f);
     haptics->OnGoldenGrillsProgressChanged();
     haptics->OnGemAttached();
     haptics->OnSharpeningFragmentRemoved(false);

@@ -15,6 +15,7 @@
 #include "game/core/StagesController.h"
 #include "game/core/Tooth.h"
 #include "game/issues/caries/Hole.h"
+#include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/issues/plaque/DecayFragment.h"
 
 namespace sfx_test {
@@ -198,7 +199,7 @@ TEST_F(SFXTest, DeadToothStepsClickEveryFifteenHundredthsOfProgress) {
     std::vector<int> clicks;
     for (int percent = 0; percent <= 100; ++percent) {
         const std::size_t before = OneShots("decayPulling").size();
-        sfx->OnDeadToothProgressChanged(static_cast<float>(percent) / 100.0f);
+        DeadTooth::ProgressChanged.Raise(static_cast<float>(percent) / 100.0f);
         if (OneShots("decayPulling").size() > before) clicks.push_back(percent);
     }
     // Pulling out to half-way, then pushing the new tooth in.
@@ -207,14 +208,14 @@ TEST_F(SFXTest, DeadToothStepsClickEveryFifteenHundredthsOfProgress) {
 
 TEST_F(SFXTest, TheGripClacksAndCountsTheStepsAgainOneAFrame) {
     Launch();
-    sfx->OnDeadToothProgressChanged(0.5f);  // a jump: one step
+    DeadTooth::ProgressChanged.Raise(0.5f);  // a jump: one step
     EXPECT_EQ(OneShots("decayPulling").size(), 1u);
-    sfx->OnDeadToothRemovingStarted();
+    DeadTooth::RemovingStarted.Raise();
     EXPECT_EQ(OneShots("braceletAttached").size(), 1u);
     // From 0 again, one step per event however far the progress is.
     std::vector<std::size_t> counts;
     for (int i = 0; i < 5; ++i) {
-        sfx->OnDeadToothProgressChanged(0.5f);
+        DeadTooth::ProgressChanged.Raise(0.5f);
         counts.push_back(OneShots("decayPulling").size());
     }
     EXPECT_EQ(counts, (std::vector<std::size_t>{2, 3, 4, 4, 4}));

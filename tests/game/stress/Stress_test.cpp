@@ -14,6 +14,7 @@
 #include "game/core/StagesController.h"
 #include "game/core/TeethController.h"
 #include "game/stress/StressConfig.h"
+#include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/stress/StressController.h"
 #include "game/tools/Tool.h"
 
@@ -203,6 +204,21 @@ TEST_F(StressTest, PullingADeadToothCountsTheHeldFingerAsWork) {
     const float before = level();
     Step(10);
     EXPECT_LE(level(), before);  // the finger alone is no longer work
+}
+
+// The tool is hidden while a tooth is pulled, so it sends no report that ends the work the held finger
+// stood for: once the tooth is back in, a lifted finger lets the level fall again.
+TEST_F(StressTest, AToothPutBackInWithTheFingerDownLeavesNoWorkBehind) {
+    Begin(Kind::Decay);
+    DeadTooth::RemovingStarted.Raise();
+    pointer.held = true;
+    Step(32);
+    DeadTooth::Removed.Raise();
+    Step();
+    pointer.held = false;
+    const float before = level();
+    Step(64);
+    EXPECT_LT(level(), before);
 }
 
 TEST_F(StressTest, SpawnAndStageEndResetTheLevel) {
