@@ -46,6 +46,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"clients/clients", &Read<std::vector<ClientConfig>>},
         {"clients/clients_animals", &Read<std::vector<ClientConfig>>},
         {"clients/clients_more", &Read<std::vector<ClientConfig>>},
+        {"dead_tooth/config", &Read<DeadToothConfig>},
         {"faces/config", &Read<FacesConfig>},
         {"features_list", &Read<FeaturesListConfig>},
         {"gold", &Read<GoldConfig>},
