@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing. Runs apt-get as root, through sudo
-# otherwise. Usage: scripts/deps.sh [build|test|fuzz]
+# otherwise. Usage: scripts/deps.sh [build|test|fuzz|report]
 set -euo pipefail
 
 packages=(
@@ -16,6 +16,10 @@ fi
 # clang 15 and later with Debian's libstdc++).
 if [[ "${1:-build}" == "fuzz" ]]; then
   packages+=(clang-16 libclang-rt-16-dev)
+fi
+# The campaign report draws its plots with matplotlib.
+if [[ "${1:-build}" == "report" ]]; then
+  packages+=(python3 python3-matplotlib sqlite3)
 fi
 
 missing=()
