@@ -1,6 +1,7 @@
 #include "content/GameAssets.h"
 
 #include "content/DeadToothChecks.h"
+#include "content/DesignDataChecks.h"
 #include "content/UntreatableIssues.h"
 #include "content/audio/GameMusic.h"
 #include "content/audio/GameSounds.h"
@@ -97,7 +98,7 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
     if (!(water.minSize > 0.0f) || water.maxSize < water.minSize)
         lines.push_back("water/config.json: minSize and maxSize: need 0 < minSize <= maxSize, got " +
                         std::to_string(water.minSize) + " and " + std::to_string(water.maxSize));
-    const std::vector<std::string> deadTeeth = DeadToothProblems(deadTooth, stages_control);
+    const std::vector<std::string> deadTeeth = DeadToothProblems(deadTooth);
     lines.insert(lines.end(), deadTeeth.begin(), deadTeeth.end());
     // A reminder due at once (or in the past) would greet the player on every start.
     for (std::size_t i = 0; i < localNotifications.notifications.size(); ++i)
@@ -106,5 +107,7 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
                             "].hoursInterval: must be at least 1, got " +
                             std::to_string(localNotifications.notifications[i].hoursInterval));
     if (localNotifications.channelId.empty()) lines.push_back("local_notifications.json: channelId: must not be empty");
+    const std::vector<std::string> unplayable = DesignDataProblems(*this);
+    lines.insert(lines.end(), unplayable.begin(), unplayable.end());
     return lines;
 }

@@ -13,31 +13,6 @@ using Kind = ToothIssueDefinition;
 constexpr int kStandInPlaqueMin = 2;
 constexpr int kStandInPlaqueMax = 4;
 
-// A random range draws from [min, max), or exactly min when max is not above it.
-bool Asks(int min, int max) { return min > 0 || max > 1; }
-
-// The random ranges of `kind` in both jaws (top min, top max, bottom min, bottom max); none for the
-// kinds that are only ever placed on named teeth.
-std::array<int*, 4> RangesOf(StageConfig& s, Kind kind) {
-    switch (kind) {
-        case Kind::Plaque:
-            return {&s.topPlagueMin, &s.topPlagueMax, &s.botPlagueMin, &s.botPlagueMax};
-        case Kind::Caries:
-            return {&s.topCariesMin, &s.topCariesMax, &s.botCariesMin, &s.botCariesMax};
-        case Kind::Decay:
-            return {&s.topDecayedMin, &s.topDecayedMax, &s.botDecayedMin, &s.botDecayedMax};
-        case Kind::GoldenGrill:
-            return {&s.topGoldenGrillsMin, &s.topGoldenGrillsdMax, &s.botGoldenGrillsMin, &s.botGoldenGrillsdMax};
-        default:
-            return {};
-    }
-}
-
-bool AsksFor(StageConfig& s, Kind kind) {
-    const auto r = RangesOf(s, kind);
-    return r[0] && (Asks(*r[0], *r[1]) || Asks(*r[2], *r[3]));
-}
-
 std::string StageList(const std::vector<std::size_t>& stages) {
     std::string out = "stages_control";
     for (std::size_t k = 0; k < stages.size(); ++k) out += (k ? ", " : " ") + std::to_string(stages[k]);
@@ -60,9 +35,9 @@ std::vector<std::string> LeaveOutUntreatableIssues(std::vector<StageConfig>& sta
         };
         for (int k = 1; k < kToothIssueKinds; ++k) {
             const auto kind = static_cast<Kind>(k);
-            if (treatable(kind) || !RangesOf(stage, kind)[0]) continue;
-            if (AsksFor(stage, kind)) leaveOut(kind);
-            for (int* bound : RangesOf(stage, kind)) *bound = 0;
+            if (treatable(kind) || !stage.RandomRanges(kind)[0]) continue;
+            if (stage.AsksAtRandom(kind)) leaveOut(kind);
+            for (int* bound : stage.RandomRanges(kind)) *bound = 0;
         }
         std::erase_if(stage.teethIssues, [&](const ToothIssue& placed) {
             const Kind kind = PlacedIssueKind(placed.issue);
@@ -71,7 +46,7 @@ std::vector<std::string> LeaveOutUntreatableIssues(std::vector<StageConfig>& sta
             return true;
         });
         bool anything = !stage.teethIssues.empty();
-        for (int k = 1; k < kToothIssueKinds; ++k) anything = anything || AsksFor(stage, static_cast<Kind>(k));
+        for (int k = 1; k < kToothIssueKinds; ++k) anything = anything || stage.AsksAtRandom(static_cast<Kind>(k));
         // Left with nothing to treat, a stage would never end: it gets a little plaque instead.
         if (changed && !anything && treatable(Kind::Plaque)) {
             stage.topPlagueMin = stage.botPlagueMin = kStandInPlaqueMin;

@@ -2,6 +2,7 @@
 
 #include "game/core/ToothIssue.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,15 @@ struct StageConfig {
     // Run-time only: the record of the client named above, found when the assets load, or the one drawn
     // for a stage that names none (kept for the run).
     const ClientConfig* clientConfig = nullptr;
+
+    // The random ranges of `kind` (top min, top max, bottom min, bottom max); all null for the kinds that
+    // are only ever placed on named teeth.
+    std::array<int*, 4> RandomRanges(ToothIssueDefinition kind);
+    std::array<const int*, 4> RandomRanges(ToothIssueDefinition kind) const;
+    // A random range draws from [min, max), or exactly min when max is not above it: it asks for teeth
+    // when that can be more than none.
+    static bool RangeAsks(int min, int max) { return min > 0 || max > 1; }
+    bool AsksAtRandom(ToothIssueDefinition kind) const;
 
     template <class V>
     void Visit(V& v) {
