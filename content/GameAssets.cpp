@@ -32,6 +32,7 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       braces(store.Get<BracesConfig>("braces/config")),
       caries(store.Get<HoleConfig>("caries/config")),
       water(store.Get<WaterConfig>("water/config")),
+      grills(store.Get<GoldenGrillsConfig>("grills/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
       templates(materials),
       sfx(GameSounds::Shared()),
@@ -95,6 +96,7 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
     if (!(water.minSize > 0.0f) || water.maxSize < water.minSize)
         lines.push_back("water/config.json: minSize and maxSize: need 0 < minSize <= maxSize, got " +
                         std::to_string(water.minSize) + " and " + std::to_string(water.maxSize));
+    for (const std::string& line : grills.Problems()) lines.push_back(line);
     // A reminder due at once (or in the past) would greet the player on every start.
     for (std::size_t i = 0; i < localNotifications.notifications.size(); ++i)
         if (localNotifications.notifications[i].hoursInterval <= 0)

@@ -7,6 +7,7 @@
 #include "content/templates/CariesView.h"
 #include "content/templates/ClientViewTemplate.h"
 #include "content/templates/FaceTemplate.h"
+#include "content/templates/GrillsView.h"
 #include "content/templates/PlaqueView.h"
 #include "content/templates/StudioTemplate.h"
 #include "content/templates/TeethTemplate.h"
@@ -25,6 +26,7 @@ TemplateRegistry::TemplateRegistry(const std::vector<MaterialDefinition>& materi
     RegisterBracesView(*this);
     RegisterCariesView(*this);
     RegisterWaterView(*this);
+    RegisterGrillsView(*this);
     RegisterTeethTemplates(*this);
     RegisterFaceTemplates(*this);
     RegisterClientViewTemplates(*this);

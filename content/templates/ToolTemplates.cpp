@@ -18,6 +18,7 @@
 #include "game/issues/plaque/DecayParticleSystemColorController.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/tools/BurSpinner.h"
+#include "game/tools/GoldenerToolWorkingParticleSystemController.h"
 #include "game/tools/RopeToolTargetController.h"
 #include "game/tools/Tool.h"
 #include "game/tools/ToolExtractorController.h"
@@ -152,10 +153,15 @@ Look FillerLook() {  // caries: a filler whose nozzle holds a drop of white fill
     return look;
 }
 
-Look GoldenerLook() {  // golden grill: a brush loaded with gold
+Look GoldenerLook() {  // golden grill: an airbrush, its cup of gold on top and its grip below
     const ToolPalette& c = Palette();
-    Look look = Handle(c.wood, c.gold);
-    look.Block(c.gold, {0, 0, 0.05f}, {0.12f, 0.05f, 0.16f}).Block(c.gold, {0, 0.05f, 0.05f}, {0.1f, 0.06f, 0.12f});
+    Look look;
+    look.Rod(c.steel, 0.014f, 0.0f, 0.12f).Rod(c.gold, 0.04f, 0.12f, 0.3f).Rod(c.steel, 0.062f, 0.3f, 1.25f);
+    look.Rod(c.gold, 0.066f, 0.42f, 0.48f).Rod(c.rubber, 0.05f, 1.25f, 1.7f);
+    look.Add(c.gold, UnitCylinder(), Place({0, 0.13f, 0.62f}, {0.17f, 0.16f, 0.17f}));   // the cup
+    look.Add(c.steel, UnitCylinder(), Place({0, 0.22f, 0.62f}, {0.19f, 0.02f, 0.19f}));  // its lid
+    look.Block(c.rubber, {0, -0.2f, 1.05f}, {0.07f, 0.34f, 0.11f}, {-12, 0, 0});         // the grip
+    look.Block(c.gold, {0, 0.085f, 0.95f}, {0.035f, 0.05f, 0.06f});                      // the trigger
     return look;
 }
 
@@ -280,6 +286,26 @@ void AddDrillDust(engine::Scene& scene, engine::Transform& tip) {
     dust.AddComponent<DecayParticleSystemColorController>();
 }
 
+// The goldener's spray: a fine mist in the colours of the selected tooth skin, blown from the nozzle
+// onto the tooth while it works.
+void AddGoldenerSpray(engine::Scene& scene, engine::Transform& tip) {
+    engine::GameObject& spray = scene.CreateObject("GoldenerSpray", &tip);
+    spray.transform().SetLocalPosition({0.0f, 0.0f, -0.1f});
+    auto& particles = spray.AddComponent<engine::ParticleSystem>();
+    particles.loop = true;
+    particles.duration = 1.0f;
+    particles.rateOverTime = 70.0f;
+    particles.startLifetime = 0.35f;
+    particles.startSpeed = 0.6f;
+    particles.startSize = 0.04f;
+    particles.shapeRadius = 0.05f;
+    particles.gravityModifier = 0.05f;
+    particles.maxParticles = 40;
+    particles.randomSeed = 11;  // its own sequence: the spray never shifts the game's random draws
+    particles.SetStartColor({1.0f, 0.85f, 0.3f, 1.0f}, {1.0f, 0.7f, 0.15f, 1.0f});
+    spray.AddComponent<GoldenerToolWorkingParticleSystemController>();
+}
+
 // The inserter holds a bracket at its tip, its front toward the viewer, and swings out to reload after
 // each one it places.
 void AddBracesInserter(engine::Scene& scene, engine::GameObject& body, engine::Transform& look,
@@ -328,6 +354,7 @@ engine::GameObject* BuildTool(engine::Scene& scene, engine::Transform* parent, K
     }
     mover.toolTeethPivot = &tip.transform();
     if (kind == Kind::Plaque) AddDrillDust(scene, tip.transform());
+    if (kind == Kind::GoldenGrill) AddGoldenerSpray(scene, tip.transform());
 
     engine::GameObject& swapper = scene.CreateObject("Swapper", &tip.transform());
     swapper.AddComponent<ToolRotationSwapper>().fixedIssue = kind;

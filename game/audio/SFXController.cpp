@@ -17,6 +17,7 @@
 #include "game/core/Tooth.h"
 #include "game/issues/braces/Braces.h"
 #include "game/issues/caries/Hole.h"
+#include "game/issues/grills/GoldenGrillsFragment.h"
 #include "game/issues/plaque/DecayFragment.h"
 
 void SFXController::Inject(const engine::di::Container& container) { container.Fill(_config); }
@@ -44,6 +45,7 @@ void SFXController::Awake() {
     DecayFragment::Removed.Subscribe(this, &SFXController::OnPlaqueFragmentRemoved);
     Braces::Attached.Subscribe(this, &SFXController::OnBracesAttached);
     Hole::FillingUp.Subscribe(this, &SFXController::OnHoleFillingUp);
+    GoldenGrillsFragment::Removed.Subscribe(this, &SFXController::OnGoldenGrillsFragmentRemoved);
     SFXButton::RequestPositiveSoundEffect.Subscribe(this, &SFXController::OnPositiveSoundRequested);
     SFXButton::RequestNegativeSoundEffect.Subscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Subscribe(this, &SFXController::OnPurchaseSoundRequested);
@@ -54,7 +56,6 @@ void SFXController::Awake() {
     //   GemView.Attached                      -> PlayRandom(gemAttached)
     //   DeadTooth.RemovingStarted             -> OnDeadToothRemovingStarted()
     //   DeadTooth.ProgressChanged             -> OnDeadToothProgressChanged(progress)
-    //   GoldenGrillsFragment.Removed          -> FeedLoop(paintLoop)
     //   SharpeningFragment.Removed, DestructionFragment.Removed -> FeedLoop(drillLoop)
 }
 
@@ -65,6 +66,7 @@ void SFXController::OnDestroy() {
     DecayFragment::Removed.Unsubscribe(this, &SFXController::OnPlaqueFragmentRemoved);
     Braces::Attached.Unsubscribe(this, &SFXController::OnBracesAttached);
     Hole::FillingUp.Unsubscribe(this, &SFXController::OnHoleFillingUp);
+    GoldenGrillsFragment::Removed.Unsubscribe(this, &SFXController::OnGoldenGrillsFragmentRemoved);
     SFXButton::RequestPositiveSoundEffect.Unsubscribe(this, &SFXController::OnPositiveSoundRequested);
     SFXButton::RequestNegativeSoundEffect.Unsubscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Unsubscribe(this, &SFXController::OnPurchaseSoundRequested);
@@ -140,6 +142,10 @@ void SFXController::OnPlaqueFragmentRemoved() {
 
 void SFXController::OnHoleFillingUp() {
     if (_config) FeedLoop(_config->foamLoop);
+}
+
+void SFXController::OnGoldenGrillsFragmentRemoved() {
+    if (_config) FeedLoop(_config->paintLoop);
 }
 
 void SFXController::OnPositiveSoundRequested() {

@@ -15,6 +15,7 @@
 #include "game/economy/SkinsController.h"
 #include "game/issues/braces/Braces.h"
 #include "game/issues/caries/Hole.h"
+#include "game/issues/grills/GoldenGrills.h"
 #include "game/issues/plaque/Decay.h"
 #include "game/services/RemoteConfig.h"
 
@@ -34,6 +35,7 @@ void GoldController::Awake() {
     Decay::Removed.Subscribe(this, &GoldController::OnPlaqueRemoved);
     Braces::Attached.Subscribe(this, &GoldController::OnBracesAttached);
     Hole::Removed.Subscribe(this, &GoldController::OnCariesRemoved);
+    GoldenGrills::Removed.Subscribe(this, &GoldController::OnGoldPainted);
     SkinsController::SkinUnlocked.Subscribe(this, &GoldController::OnSkinPurchased);
 }
 
@@ -44,6 +46,7 @@ void GoldController::OnDestroy() {
     Decay::Removed.Unsubscribe(this, &GoldController::OnPlaqueRemoved);
     Braces::Attached.Unsubscribe(this, &GoldController::OnBracesAttached);
     Hole::Removed.Unsubscribe(this, &GoldController::OnCariesRemoved);
+    GoldenGrills::Removed.Unsubscribe(this, &GoldController::OnGoldPainted);
     SkinsController::SkinUnlocked.Unsubscribe(this, &GoldController::OnSkinPurchased);
     if (_instance == this) _instance = nullptr;
 }

@@ -13,24 +13,24 @@ using Kind = ToothIssueDefinition;
 class UntreatableIssues : public ::testing::Test {
 protected:
     std::vector<MaterialDefinition> materials;
-    TemplateRegistry templates{materials};  // the shipped views: no golden grills or engravings yet
+    TemplateRegistry templates{materials};  // the shipped views: no dead teeth or engravings yet
 };
 
-StageConfig Stage(std::vector<ToothIssue> placed, int topPlaque = 0, int topGrills = 0) {
+StageConfig Stage(std::vector<ToothIssue> placed, int topPlaque = 0, int topDead = 0) {
     StageConfig s;
     s.teethIssues = std::move(placed);
     s.topPlagueMin = topPlaque;
     s.topPlagueMax = topPlaque + 1;
-    s.topGoldenGrillsMin = topGrills;
-    s.topGoldenGrillsdMax = topGrills + 1;
+    s.topDecayedMin = topDead;
+    s.topDecayedMax = topDead + 1;
     return s;
 }
 
 TEST_F(UntreatableIssues, StagesKeepWhatCanBeTreatedAndLoseTheRest) {
     std::vector<StageConfig> stages = {
-        Stage({{11, Kind::Plaque, ""}}, 2),                     // plaque only: as it was
-        Stage({{16, Kind::GoldenGrill, ""}, {11, Kind::Plaque, ""}}, 1),  // a grill left out, the plaque kept
-        Stage({}, 3, 2),                                    // random grills left out, random plaque kept
+        Stage({{11, Kind::Plaque, ""}}, 2),                              // plaque only: as it was
+        Stage({{16, Kind::Engravings, ""}, {11, Kind::Plaque, ""}}, 1),  // an engraving left out, the plaque kept
+        Stage({}, 3, 2),  // random dead teeth left out, random plaque kept
     };
     const std::vector<std::string> lines = LeaveOutUntreatableIssues(stages, templates);
 
@@ -38,11 +38,12 @@ TEST_F(UntreatableIssues, StagesKeepWhatCanBeTreatedAndLoseTheRest) {
     EXPECT_EQ(stages[0].topPlagueMin, 2);
     ASSERT_EQ(stages[1].teethIssues.size(), 1u);
     EXPECT_EQ(stages[1].teethIssues[0].issue, Kind::Plaque);
-    EXPECT_EQ(stages[2].topGoldenGrillsMin, 0);
-    EXPECT_EQ(stages[2].topGoldenGrillsdMax, 0);
+    EXPECT_EQ(stages[2].topDecayedMin, 0);
+    EXPECT_EQ(stages[2].topDecayedMax, 0);
     EXPECT_EQ(stages[2].topPlagueMin, 3);
-    EXPECT_EQ(lines, std::vector<std::string>{
-                         "GoldenGrill: no teeth template can show it yet; left out of stages_control 1, 2"});
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Decay: no teeth template can show it yet; left out of stages_control 2",
+                         "Engravings: no teeth template can show it yet; left out of stages_control 1"}));
 }
 
 TEST_F(UntreatableIssues, AStageLeftWithNothingGetsPlaqueInstead) {
@@ -51,15 +52,15 @@ TEST_F(UntreatableIssues, AStageLeftWithNothingGetsPlaqueInstead) {
     const std::vector<std::string> lines = LeaveOutUntreatableIssues(stages, templates);
 
     EXPECT_TRUE(stages[0].teethIssues.empty());
-    EXPECT_EQ(stages[0].topGoldenGrillsdMax, 0);
+    EXPECT_EQ(stages[0].topDecayedMax, 0);
     EXPECT_GT(stages[0].topPlagueMax, stages[0].topPlagueMin);
     EXPECT_GT(stages[0].botPlagueMax, stages[0].botPlagueMin);
     EXPECT_GE(stages[0].topPlagueMin, 1);
     EXPECT_EQ(stages[1].topPlagueMax, 0);
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "GoldenGrill: no teeth template can show it yet; left out of stages_control 0",
-                         "Engravings: no teeth template can show it yet; left out of stages_control 0",
-                         "Plaque: stands in where nothing else was left, in stages_control 0"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Decay: no teeth template can show it yet; left out of stages_control 0",
+                                        "Engravings: no teeth template can show it yet; left out of stages_control 0",
+                                        "Plaque: stands in where nothing else was left, in stages_control 0"}));
 }
 
 TEST_F(UntreatableIssues, APlacedDeadToothStaysSinceItIsPlayedAsPlaque) {
@@ -70,13 +71,21 @@ TEST_F(UntreatableIssues, APlacedDeadToothStaysSinceItIsPlayedAsPlaque) {
 }
 
 TEST_F(UntreatableIssues, AKindWithAViewStays) {
-    templates.SetIssueViewBuilder(Kind::GoldenGrill, [](engine::Scene&, engine::Transform&, const ToothDesign&) {
+    templates.SetIssueViewBuilder(Kind::Engravings, [](engine::Scene&, engine::Transform&, const ToothDesign&) {
         return static_cast<engine::GameObject*>(nullptr);
     });
-    std::vector<StageConfig> stages = {Stage({{16, Kind::GoldenGrill, ""}}, 0, 2)};
+    std::vector<StageConfig> stages = {Stage({{16, Kind::Engravings, ""}})};
     EXPECT_TRUE(LeaveOutUntreatableIssues(stages, templates).empty());
     EXPECT_EQ(stages[0].teethIssues.size(), 1u);
-    EXPECT_EQ(stages[0].topGoldenGrillsMin, 2);
+}
+
+TEST_F(UntreatableIssues, GoldenGrillsAreTreated) {
+    std::vector<StageConfig> stages = {Stage({{16, Kind::GoldenGrill, ""}})};
+    stages[0].topGoldenGrillsMin = 2;
+    stages[0].topGoldenGrillsdMax = 4;
+    EXPECT_TRUE(LeaveOutUntreatableIssues(stages, templates).empty());
+    EXPECT_EQ(stages[0].teethIssues.size(), 1u);
+    EXPECT_EQ(stages[0].topGoldenGrillsdMax, 4);
 }
 
 TEST_F(UntreatableIssues, CariesIsTreated) {

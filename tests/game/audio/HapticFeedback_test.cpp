@@ -15,6 +15,7 @@
 #include "game/core/Tooth.h"
 #include "game/issues/braces/Braces.h"
 #include "game/issues/caries/Hole.h"
+#include "game/issues/grills/GoldenGrills.h"
 #include "game/issues/plaque/DecayFragment.h"
 
 namespace {
@@ -118,11 +119,11 @@ TEST_F(HapticsTest, DeadToothStepsPulseHarderAwayFromTheHalfWayPoint) {
 
 TEST_F(HapticsTest, GoldenGrillPulsesAreLimitedByTime) {
     Launch();
-    haptics->OnGoldenGrillsProgressChanged();
-    haptics->OnGoldenGrillsProgressChanged();
+    GoldenGrills::ProgressChanged.Raise();
+    GoldenGrills::ProgressChanged.Raise();
     EXPECT_EQ(pulses.seen, std::vector<HapticPattern>{HapticPattern::MediumImpact});
     Step(7);
-    haptics->OnGoldenGrillsProgressChanged();
+    GoldenGrills::ProgressChanged.Raise();
     EXPECT_EQ(pulses.seen.size(), 2u);
 }
 
@@ -148,7 +149,7 @@ TEST_F(HapticsTest, NothingPulsesWhileHapticsAreOff) {
     Braces::Attached.Raise();
     haptics->OnDeadToothRemovingStarted();
     haptics->OnDeadToothProgressChanged(0.5f);
-    haptics->OnGoldenGrillsProgressChanged();
+    GoldenGrills::ProgressChanged.Raise();
     haptics->OnGemAttached();
     haptics->OnSharpeningFragmentRemoved(false);
     EXPECT_TRUE(pulses.seen.empty());
