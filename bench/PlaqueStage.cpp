@@ -11,6 +11,10 @@
 // (a grip or a tooth coming out counts as a piece off, a tooth back in as a layer clean: the tool's tip
 // leaves the physics world while it is gripped and comes back after).
 //
+// BM_GrillsStageFrame: the same with a golden grill on each of the 32 teeth and the goldener: the teeth
+// blink, every piece it touches flies into place (a sprayed piece counts as a piece off), and plated
+// teeth take the skin.
+//
 // BM_BracesStageFrame: the same with a brace to place on each of the 32 teeth instead: the ghosts blink,
 // the sweeping inserter places them one by one (swinging out after each), wires join the neighbours,
 // and once the last is in the teeth straighten while the result screen comes. A "peel" frame there is
@@ -29,7 +33,7 @@
 //   malloc_per_peel_frame    heap allocations per frame in which fragments came off but no layer
 //                            completed
 // In the braces stage a frame in which the inserter's swing ended (its tip's collider switched back
-// on) counts as switched too.
+// on) counts as switched too, in the grills stage one in which a plated tooth took its skin.
 //   peel_frames, quiet_frames, fragments_off, layers_clean
 //
 // Targets: median <= 0.5 ms, p99 <= 1.5 ms, no allocation in a quiet frame.
@@ -62,6 +66,8 @@
 #include "game/issues/braces/BracesInserterTool.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/dead_tooth/DeadTooth.h"
+#include "game/issues/grills/GoldenGrills.h"
+#include "game/issues/grills/GoldenGrillsFragment.h"
 #include "game/issues/plaque/Decay.h"
 #include "game/issues/plaque/DecayFragment.h"
 #include "game/issues/water/Water.h"
@@ -177,6 +183,8 @@ public:
         DeadTooth::RemovingStarted.Subscribe(&counts, &PlaqueCounts::OnFragment);
         DeadTooth::Pulled.Subscribe(&counts, &PlaqueCounts::OnFragment);
         DeadTooth::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
+        GoldenGrillsFragment::Removed.Subscribe(&counts, &PlaqueCounts::OnFragment);
+        GoldenGrills::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
         return true;
     }
     ~PlaqueStageGame() {
@@ -188,6 +196,8 @@ public:
         DeadTooth::RemovingStarted.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
         DeadTooth::Pulled.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
         DeadTooth::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
+        GoldenGrillsFragment::Removed.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
+        GoldenGrills::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
         engine.Shutdown();
         NKPSdk::Reset();
     }
@@ -213,6 +223,14 @@ public:
         for (const BracesInserterTool* inserter : engine.FindObjectsOfType<BracesInserterTool>())
             if (inserter->swapping()) return true;
         return false;
+    }
+
+    // Grills that gave way to their whole tooth in the skin so far: the tooth's renderer changes
+    // material then (and its glow takes a copy of the new one).
+    int GrillsReplaced() const {
+        int n = 0;
+        for (const GoldenGrills* grills : engine.FindObjectsOfType<GoldenGrills>()) n += grills->replaced();
+        return n;
     }
 
     bool PlaqueStageOn() const {
@@ -253,6 +271,7 @@ void MeasureStageFrames(benchmark::State& state, Kind kind) {
         const PlaqueCounts before = game->counts;
         const std::int64_t switchesBefore = game->BodySwitches();
         const bool swingingBefore = kind == Kind::Braces && game->InserterSwinging();
+        const int replacedBefore = kind == Kind::GoldenGrill ? game->GrillsReplaced() : 0;
         const long news = counting_new::Count(), mallocs = gMallocs;
         const auto t0 = std::chrono::steady_clock::now();
         game->engine.Frame(kFrame);
@@ -264,7 +283,8 @@ void MeasureStageFrames(benchmark::State& state, Kind kind) {
         frameMs.push_back(seconds * 1e3);
         if (kind == Kind::SuckWater) game->counts.fragments = game->DropletsSucked();
         const bool peeled = game->counts.fragments != before.fragments || game->counts.layers != before.layers;
-        const bool switched = game->BodySwitches() != switchesBefore || (swingingBefore && !game->InserterSwinging());
+        const bool switched = game->BodySwitches() != switchesBefore || (swingingBefore && !game->InserterSwinging()) ||
+                              (kind == Kind::GoldenGrill && game->GrillsReplaced() != replacedBefore);
         framesSincePeel = peeled || switched ? 0 : framesSincePeel + 1;
         if (framesSincePeel > kSettleFrames) {
             ++quietFrames;
@@ -293,12 +313,14 @@ void BM_BracesStageFrame(benchmark::State& state) { MeasureStageFrames(state, Ki
 void BM_CariesStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Caries); }
 void BM_WaterStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::SuckWater); }
 void BM_DeadToothStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Decay); }
+void BM_GrillsStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::GoldenGrill); }
 
 BENCHMARK(BM_PlaqueStageFrame)->Arg(32)->Arg(2)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BracesStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CariesStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaterStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeadToothStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrillsStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

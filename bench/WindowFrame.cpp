@@ -17,6 +17,8 @@
 // BM_WindowFrameBraces: the same with a brace to place on every tooth (the bot placing them, ghosts
 // blinking, wires joining, the inserter swinging out after each) instead of plaque.
 // BM_WindowFrameDeadTeeth: every tooth dead, wobbling, the bot pulling them one by one.
+// blinking, wires joining, the inserter swinging out after each) instead of plaque. BM_WindowFrameGrills:
+// a golden grill on every tooth, the teeth blinking and the pieces flying in under the goldener's spray.
 //
 // Target: 60 fps (no more than a few late frames in 900) on this machine's software renderer.
 // DENTIST_BENCH_FRAMES=N measures N frames instead of 900.
@@ -161,12 +163,14 @@ void BM_WindowFrameBraces(benchmark::State& state) { MeasureWindowFrames(state, 
 void BM_WindowFrameCaries(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::Caries); }
 void BM_WindowFrameWater(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::SuckWater); }
 void BM_WindowFrameDeadTeeth(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::Decay); }
+void BM_WindowFrameGrills(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::GoldenGrill); }
 
 BENCHMARK(BM_WindowFrameCaries)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrameWater)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrameFullMouth)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrameBraces)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrameDeadTeeth)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameGrills)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -35,6 +35,7 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       caries(store.Get<HoleConfig>("caries/config")),
       deadTooth(store.Get<DeadToothConfig>("dead_tooth/config")),
       water(store.Get<WaterConfig>("water/config")),
+      grills(store.Get<GoldenGrillsConfig>("grills/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
       templates(materials),
       sfx(GameSounds::Shared()),
@@ -100,6 +101,7 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
                         std::to_string(water.minSize) + " and " + std::to_string(water.maxSize));
     const std::vector<std::string> deadTeeth = DeadToothProblems(deadTooth);
     lines.insert(lines.end(), deadTeeth.begin(), deadTeeth.end());
+    for (const std::string& line : grills.Problems()) lines.push_back(line);
     // A reminder due at once (or in the past) would greet the player on every start.
     for (std::size_t i = 0; i < localNotifications.notifications.size(); ++i)
         if (localNotifications.notifications[i].hoursInterval <= 0)

@@ -20,6 +20,7 @@
 #include "game/issues/braces/BracesConfig.h"
 #include "game/issues/caries/HoleConfig.h"
 #include "game/issues/dead_tooth/DeadToothConfig.h"
+#include "game/issues/grills/GoldenGrillsConfig.h"
 #include "game/issues/plaque/DecayConfig.h"
 #include "game/issues/water/WaterConfig.h"
 #include "game/services/AdsConfig.h"
@@ -67,6 +68,7 @@ struct GameAssets {
     HoleConfig& caries;
     DeadToothConfig& deadTooth;
     WaterConfig& water;
+    GoldenGrillsConfig& grills;
     std::vector<MaterialDefinition>& materials;
     // The templates and materials that the assets above name; built from `materials`.
     TemplateRegistry templates;

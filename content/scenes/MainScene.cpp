@@ -35,6 +35,7 @@
 #include "game/issues/braces/BracesInstaller.h"
 #include "game/issues/caries/HoleInstaller.h"
 #include "game/issues/dead_tooth/DeadToothInstaller.h"
+#include "game/issues/grills/GoldenGrillsInstaller.h"
 #include "game/issues/plaque/DecayInstaller.h"
 #include "game/issues/water/WaterInstaller.h"
 #include "game/services/AdsController.h"
@@ -78,6 +79,7 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<HoleInstaller>(a.caries);
     context.AddInstaller<DeadToothInstaller>(a.deadTooth);
     context.AddInstaller<WaterInstaller>(a.water);
+    context.AddInstaller<GoldenGrillsInstaller>(a.grills);
     context.AddInstaller<SFXInstaller>(a.sfx);
     context.AddInstaller<MusicInstaller>(a.music);
     context.AddInstaller<HapticFeedbackInstaller>(a.haptics);

@@ -8,6 +8,7 @@
 #include "content/templates/ClientViewTemplate.h"
 #include "content/templates/DeadToothView.h"
 #include "content/templates/FaceTemplate.h"
+#include "content/templates/GrillsView.h"
 #include "content/templates/PlaqueView.h"
 #include "content/templates/StudioTemplate.h"
 #include "content/templates/TeethTemplate.h"
@@ -27,6 +28,7 @@ TemplateRegistry::TemplateRegistry(const std::vector<MaterialDefinition>& materi
     RegisterCariesView(*this);
     RegisterWaterView(*this);
     RegisterDeadToothView(*this);
+    RegisterGrillsView(*this);
     RegisterTeethTemplates(*this);
     RegisterFaceTemplates(*this);
     RegisterClientViewTemplates(*this);

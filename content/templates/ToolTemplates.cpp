@@ -150,10 +150,15 @@ Look FillerLook() {  // caries: a filler whose nozzle holds a drop of white fill
     return look;
 }
 
-Look GoldenerLook() {  // golden grill: a brush loaded with gold
+Look GoldenerLook() {  // golden grill: an airbrush, its cup of gold on top and its grip below
     const ToolPalette& c = Palette();
-    Look look = Handle(c.wood, c.gold);
-    look.Block(c.gold, {0, 0, 0.05f}, {0.12f, 0.05f, 0.16f}).Block(c.gold, {0, 0.05f, 0.05f}, {0.1f, 0.06f, 0.12f});
+    Look look;
+    look.Rod(c.steel, 0.014f, 0.0f, 0.12f).Rod(c.gold, 0.04f, 0.12f, 0.3f).Rod(c.steel, 0.062f, 0.3f, 1.25f);
+    look.Rod(c.gold, 0.066f, 0.42f, 0.48f).Rod(c.rubber, 0.05f, 1.25f, 1.7f);
+    look.Add(c.gold, UnitCylinder(), Place({0, 0.13f, 0.62f}, {0.17f, 0.16f, 0.17f}));   // the cup
+    look.Add(c.steel, UnitCylinder(), Place({0, 0.22f, 0.62f}, {0.19f, 0.02f, 0.19f}));  // its lid
+    look.Block(c.rubber, {0, -0.2f, 1.05f}, {0.07f, 0.34f, 0.11f}, {-12, 0, 0});         // the grip
+    look.Block(c.gold, {0, 0.085f, 0.95f}, {0.035f, 0.05f, 0.06f});                      // the trigger
     return look;
 }
 

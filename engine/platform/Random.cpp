@@ -54,6 +54,15 @@ glm::vec3 Random::onUnitSphere() {
     }
 }
 
+// Three uniform draws mapped onto the unit quaternions so that every orientation is as likely.
+glm::quat Random::rotationUniform() {
+    constexpr float kTwoPi = 6.28318530718f;
+    const float u1 = value(), u2 = value(), u3 = value();
+    const float a = std::sqrt(1.0f - u1), b = std::sqrt(u1);
+    return glm::quat(b * std::cos(kTwoPi * u3), a * std::sin(kTwoPi * u2), a * std::cos(kTwoPi * u2),
+                     b * std::sin(kTwoPi * u3));
+}
+
 glm::vec2 Random::insideUnitCircle() {
     for (;;) {
         const glm::vec2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));

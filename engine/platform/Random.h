@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <random>
@@ -38,6 +39,7 @@ public:
     glm::vec3 insideUnitSphere();  // uniform in the ball of radius 1
     glm::vec3 onUnitSphere();      // uniform on the sphere, length 1
     glm::vec2 insideUnitCircle();  // uniform in the disc of radius 1
+    glm::quat rotationUniform();   // uniform over every rotation
 
     // The raw 32-bit draw, for code that needs its own mapping.
     std::uint32_t NextUInt() { return static_cast<std::uint32_t>(_gen()); }

@@ -12,6 +12,7 @@
 #include "game/issues/braces/Braces.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/dead_tooth/DeadTooth.h"
+#include "game/issues/grills/GoldenGrills.h"
 #include "game/issues/plaque/DecayFragment.h"
 
 using engine::HapticPattern;
@@ -27,9 +28,9 @@ void HapticFeedbackController::Awake() {
     Braces::Attached.Subscribe(this, &HapticFeedbackController::OnBracesAttached);
     DeadTooth::RemovingStarted.Subscribe(this, &HapticFeedbackController::OnDeadToothRemovingStarted);
     DeadTooth::ProgressChanged.Subscribe(this, &HapticFeedbackController::OnDeadToothProgressChanged);
+    GoldenGrills::ProgressChanged.Subscribe(this, &HapticFeedbackController::OnGoldenGrillsProgressChanged);
     ToggleHapticsButton::HapticsToggled.Subscribe(this, &HapticFeedbackController::OnHapticsToggled);
     // To come with their features, subscribed here and let go in OnDestroy:
-    //   GoldenGrills.ProgressChanged       -> OnGoldenGrillsProgressChanged()
     //   GemView.Attached                   -> OnGemAttached()
     //   SharpeningFragment.Removed         -> OnSharpeningFragmentRemoved(shouldBePeeled)
 }
@@ -41,6 +42,7 @@ void HapticFeedbackController::OnDestroy() {
     Braces::Attached.Unsubscribe(this, &HapticFeedbackController::OnBracesAttached);
     DeadTooth::RemovingStarted.Unsubscribe(this, &HapticFeedbackController::OnDeadToothRemovingStarted);
     DeadTooth::ProgressChanged.Unsubscribe(this, &HapticFeedbackController::OnDeadToothProgressChanged);
+    GoldenGrills::ProgressChanged.Unsubscribe(this, &HapticFeedbackController::OnGoldenGrillsProgressChanged);
     ToggleHapticsButton::HapticsToggled.Unsubscribe(this, &HapticFeedbackController::OnHapticsToggled);
 }
 

@@ -24,13 +24,13 @@ public:
     void OnToothFixed(Tooth* tooth);
     void OnHoleProgressChanged(float progress);
     void OnBracesAttached();
+    void OnGoldenGrillsProgressChanged();
     void OnHapticsToggled(bool enabled);
 
-    // Handlers waiting for the dead tooth, the golden grills, the gems and the sharpening; their
-    // events subscribe them here once those features exist.
+    // Handlers waiting for the dead tooth, the gems and the sharpening; their events subscribe them
+    // here once those features exist.
     void OnDeadToothRemovingStarted();
     void OnDeadToothProgressChanged(float progress);
-    void OnGoldenGrillsProgressChanged();
     void OnGemAttached();
     void OnSharpeningFragmentRemoved(bool shouldBePeeled);
 

@@ -18,6 +18,7 @@
 #include "game/issues/braces/Braces.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/dead_tooth/DeadTooth.h"
+#include "game/issues/grills/GoldenGrillsFragment.h"
 #include "game/issues/plaque/DecayFragment.h"
 
 void SFXController::Inject(const engine::di::Container& container) { container.Fill(_config); }
@@ -47,6 +48,7 @@ void SFXController::Awake() {
     Hole::FillingUp.Subscribe(this, &SFXController::OnHoleFillingUp);
     DeadTooth::RemovingStarted.Subscribe(this, &SFXController::OnDeadToothRemovingStarted);
     DeadTooth::ProgressChanged.Subscribe(this, &SFXController::OnDeadToothProgressChanged);
+    GoldenGrillsFragment::Removed.Subscribe(this, &SFXController::OnGoldenGrillsFragmentRemoved);
     SFXButton::RequestPositiveSoundEffect.Subscribe(this, &SFXController::OnPositiveSoundRequested);
     SFXButton::RequestNegativeSoundEffect.Subscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Subscribe(this, &SFXController::OnPurchaseSoundRequested);
@@ -55,7 +57,6 @@ void SFXController::Awake() {
     //   SkinsController.SkinUnlocked          -> one-shot skinUnlocked
     //   SkinsController.SkinUnlockingStarted  -> PlayRoulette()
     //   GemView.Attached                      -> PlayRandom(gemAttached)
-    //   GoldenGrillsFragment.Removed          -> FeedLoop(paintLoop)
     //   SharpeningFragment.Removed, DestructionFragment.Removed -> FeedLoop(drillLoop)
 }
 
@@ -68,6 +69,7 @@ void SFXController::OnDestroy() {
     Hole::FillingUp.Unsubscribe(this, &SFXController::OnHoleFillingUp);
     DeadTooth::RemovingStarted.Unsubscribe(this, &SFXController::OnDeadToothRemovingStarted);
     DeadTooth::ProgressChanged.Unsubscribe(this, &SFXController::OnDeadToothProgressChanged);
+    GoldenGrillsFragment::Removed.Unsubscribe(this, &SFXController::OnGoldenGrillsFragmentRemoved);
     SFXButton::RequestPositiveSoundEffect.Unsubscribe(this, &SFXController::OnPositiveSoundRequested);
     SFXButton::RequestNegativeSoundEffect.Unsubscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Unsubscribe(this, &SFXController::OnPurchaseSoundRequested);
@@ -143,6 +145,10 @@ void SFXController::OnPlaqueFragmentRemoved() {
 
 void SFXController::OnHoleFillingUp() {
     if (_config) FeedLoop(_config->foamLoop);
+}
+
+void SFXController::OnGoldenGrillsFragmentRemoved() {
+    if (_config) FeedLoop(_config->paintLoop);
 }
 
 void SFXController::OnPositiveSoundRequested() {

@@ -49,6 +49,7 @@ public:
     void OnPlaqueFragmentRemoved();
     void OnBracesAttached();
     void OnHoleFillingUp();
+    void OnGoldenGrillsFragmentRemoved();
     void OnPositiveSoundRequested();
     void OnNegativeSoundRequested();
     void OnPurchaseSoundRequested();

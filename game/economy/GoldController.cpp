@@ -16,6 +16,7 @@
 #include "game/issues/braces/Braces.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/dead_tooth/DeadTooth.h"
+#include "game/issues/grills/GoldenGrills.h"
 #include "game/issues/plaque/Decay.h"
 #include "game/services/RemoteConfig.h"
 
@@ -37,6 +38,7 @@ void GoldController::Awake() {
     Hole::Removed.Subscribe(this, &GoldController::OnCariesRemoved);
     DeadTooth::Pulled.Subscribe(this, &GoldController::OnDeadToothPulled);
     DeadTooth::Removed.Subscribe(this, &GoldController::OnDeadToothReplaced);
+    GoldenGrills::Removed.Subscribe(this, &GoldController::OnGoldPainted);
     SkinsController::SkinUnlocked.Subscribe(this, &GoldController::OnSkinPurchased);
 }
 
@@ -49,6 +51,7 @@ void GoldController::OnDestroy() {
     Hole::Removed.Unsubscribe(this, &GoldController::OnCariesRemoved);
     DeadTooth::Pulled.Unsubscribe(this, &GoldController::OnDeadToothPulled);
     DeadTooth::Removed.Unsubscribe(this, &GoldController::OnDeadToothReplaced);
+    GoldenGrills::Removed.Unsubscribe(this, &GoldController::OnGoldPainted);
     SkinsController::SkinUnlocked.Unsubscribe(this, &GoldController::OnSkinPurchased);
     if (_instance == this) _instance = nullptr;
 }

@@ -24,6 +24,7 @@
 #include "game/economy/GoldController.h"
 #include "game/issues/braces/Braces.h"
 #include "game/issues/dead_tooth/DeadTooth.h"
+#include "game/issues/grills/GoldenGrills.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "sdk/NKPSdk.h"
 #include "sdk/NKPSettings.h"
@@ -175,8 +176,52 @@ TEST_P(HelloStagePlaced, TheBotTreatsEveryPlacedTooth) {
 
 INSTANTIATE_TEST_SUITE_P(Mechanics, HelloStagePlaced,
                          ::testing::Values(PlacedIssuesCase{"caries", ToothIssueDefinition::Caries},
-                                           PlacedIssuesCase{"water", ToothIssueDefinition::SuckWater}),
+                                           PlacedIssuesCase{"water", ToothIssueDefinition::SuckWater},
+                                           PlacedIssuesCase{"grills", ToothIssueDefinition::GoldenGrill}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The shipped stages that plate teeth at random (the first three among them): each is won, with every
+// grill the stage asked for plated and paid for, and each paid after its tooth's fix.
+TEST(HelloStage, TheShippedGrillStagesArePlatedAndPaid) {
+    engine::di::AssetStore store{DefaultAssetsDir()};
+    const GameAssets shipped(store);
+    std::vector<int> grillStages;
+    for (std::size_t i = 0; i < shipped.stages_control.size() && grillStages.size() < 3; ++i)
+        if (shipped.stages_control[i].topGoldenGrillsMin > 0 || shipped.stages_control[i].botGoldenGrillsMin > 0)
+            grillStages.push_back(static_cast<int>(i));
+    ASSERT_EQ(grillStages.size(), 3u) << "three of the shipped stages bring golden grills";
+    EXPECT_LT(grillStages.back(), 30);
+    for (int stage : grillStages) {
+        SCOPED_TRACE(stage);
+        struct Plating {
+            int asked = 0, fixed = 0, paid = 0, paidBeforeFix = 0;
+            void OnReady(Tooth*, ToothIssueDefinition kind) { asked += kind == ToothIssueDefinition::GoldenGrill; }
+            void OnFixed(Tooth*, ToothIssueDefinition kind) { fixed += kind == ToothIssueDefinition::GoldenGrill; }
+            void OnPaid() {
+                ++paid;
+                paidBeforeFix += paid > fixed;
+            }
+        } plating;
+        Tooth::ReadyToClean.Subscribe(&plating, &Plating::OnReady);
+        Tooth::IssueFixed.Subscribe(&plating, &Plating::OnFixed);
+        GoldenGrills::Removed.Subscribe(&plating, &Plating::OnPaid);
+        engine::MemoryPrefs prefs;
+        prefs.SetInt("FTUE", 0);
+        prefs.SetInt("Stage", stage);
+        const auto results = PlayShippedGame(prefs, 1, 180.0, 1, DefaultAssetsDir(), [&] {
+            Tooth::ReadyToClean.Unsubscribe(&plating, &Plating::OnReady);
+            Tooth::IssueFixed.Unsubscribe(&plating, &Plating::OnFixed);
+            GoldenGrills::Removed.Unsubscribe(&plating, &Plating::OnPaid);
+        });
+        ASSERT_EQ(results.size(), 1u) << "the stage did not finish within three minutes of game time";
+        EXPECT_EQ(results[0].stage, stage);
+        EXPECT_TRUE(results[0].success);
+        EXPECT_GE(plating.asked, 2);
+        EXPECT_EQ(plating.fixed, plating.asked);
+        EXPECT_EQ(plating.paid, plating.asked);
+        EXPECT_EQ(plating.paidBeforeFix, 0);
+    }
+}
 
 // A player who has played two stages, on a seed where the third stage leaves the last plaque on the
 // upper right wisdom tooth (18) once the lower left one (38) is clean: the tool has to swing across the

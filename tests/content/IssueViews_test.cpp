@@ -1,6 +1,7 @@
 // The issue views every tooth of the shipped teeth carries. Caries: a broken tooth whose hole sits on
 // the front of the crown above the gum, the hole with its four filling spots within reach of the tool,
 // and an inside of its own for each tooth. Water: droplets on the front of the crown.
+// Golden grills: a plating of hidden pieces over the whole crown.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,6 +12,8 @@
 #include "game/core/Tooth.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/caries/HoleFill.h"
+#include "game/issues/grills/GoldenGrills.h"
+#include "game/issues/grills/GoldenGrillsFragment.h"
 #include "game/issues/water/Water.h"
 #include "game/issues/water/WaterFragment.h"
 
@@ -65,6 +68,47 @@ TEST_F(ShippedIssueViews, EveryToothHasSixDropletsOnItsFront) {
             EXPECT_NE(droplet->gameObject().GetComponent<engine::SphereCollider>(), nullptr);
         }
     }
+}
+
+// The grill of every tooth: its pieces hidden until sprayed, their contact spheres on the part of the
+// crown the tools reach, and together they cover the whole crown but its foot in the gum.
+TEST_F(ShippedIssueViews, EveryToothHasAGrillOfHiddenPiecesOverItsCrown) {
+    engine::GameObject* root = Spawn("teeth_adult");
+    ASSERT_NE(root, nullptr);
+    for (Tooth* tooth : root->GetComponentsInChildren<Tooth>(true)) {
+        SCOPED_TRACE(tooth->toothId);
+        engine::GameObject* view = tooth->View(Kind::GoldenGrill);
+        ASSERT_NE(view, nullptr);
+        GoldenGrills* grills = view->GetComponent<GoldenGrills>();
+        ASSERT_NE(grills, nullptr);
+        EXPECT_EQ(grills->grillFragments.size(), 12u);
+        const auto* crown = tooth->GetHealthToothObject()->GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(crown, nullptr);
+        const engine::Bounds box = crown->mesh->bounds();
+        std::size_t triangles = 0;
+        for (GoldenGrillsFragment* piece : grills->grillFragments) {
+            ASSERT_NE(piece->meshRenderer(), nullptr);
+            EXPECT_FALSE(piece->meshRenderer()->enabled());
+            ASSERT_NE(piece->colliderCached(), nullptr);
+            EXPECT_TRUE(piece->colliderCached()->isTrigger());
+            EXPECT_LT(piece->transform().localPosition().z, 0.9f * box.max.z) << "within reach, off the tongue side";
+            EXPECT_EQ(piece->transform().localRotation().w, 1.0f) << "placed unturned: the fly-in ends there";
+            triangles += piece->meshRenderer()->mesh->triangleCount();
+        }
+        EXPECT_GT(triangles, crown->mesh->triangleCount() * 2 / 3) << "the plating covers the crown";
+        EXPECT_LE(triangles, crown->mesh->triangleCount());
+    }
+}
+
+// Settings that would leave a grill invisible or never finished are named at load.
+TEST_F(ShippedIssueViews, GrillSettingsThatCannotFinishAreReportedAtLoad) {
+    EXPECT_TRUE(assets->ReferenceProblems().empty());
+    assets->grills.growSpeed = 0.0f;
+    assets->grills.requiredProcentagePainted = 1.5f;
+    EXPECT_EQ(assets->ReferenceProblems(),
+              (std::vector<std::string>{"grills/config.json: growSpeed: must be above 0, got 0.000000",
+                                        "grills/config.json: requiredProcentagePainted: must be above 0 and at most "
+                                        "1, got 1.500000"}));
 }
 
 TEST_F(ShippedIssueViews, ASpeedThatNeverFinishesIsReportedAtLoad) {

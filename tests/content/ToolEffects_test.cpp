@@ -3,6 +3,7 @@
 #include "ShippedContent.h"
 #include "engine/events/StaticEvent.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/tools/GoldenerToolWorkingParticleSystemController.h"
 #include "game/tools/Tool.h"
 #include "game/tools/ToolWaterEffect.h"
 #include "game/tools/ToolWorkingParticleSystemController.h"
@@ -22,8 +23,8 @@ TEST_F(ShippedToolEffects, EachToolsEffectPlaysOnlyWhileItWorks) {
     ASSERT_NE(rig, nullptr);
     auto* controller = rig->GetComponent<ToolsController>();
     ASSERT_NE(controller, nullptr);
-    // The golden spray follows the tooth skin and the extractor works without particles.
-    const std::set<Kind> without{Kind::None, Kind::GoldenGrill, Kind::Decay};
+    // The extractor works without particles.
+    const std::set<Kind> without{Kind::None, Kind::Decay};
     for (std::size_t k = 1; k < controller->toolObjects.size(); ++k) {
         const Kind kind = static_cast<Kind>(k);
         engine::GameObject* tool = controller->toolObjects[k];
@@ -36,6 +37,9 @@ TEST_F(ShippedToolEffects, EachToolsEffectPlaysOnlyWhileItWorks) {
         }
         ASSERT_EQ(effects.size(), 1u) << tool->name();
         EXPECT_EQ(dynamic_cast<ToolWaterEffect*>(effects[0]) != nullptr, kind == Kind::SuckWater) << tool->name();
+        EXPECT_EQ(dynamic_cast<GoldenerToolWorkingParticleSystemController*>(effects[0]) != nullptr,
+                  kind == Kind::GoldenGrill)
+            << tool->name() << ": only the goldener's follows the tooth skin";
         auto* particles = effects[0]->gameObject().GetComponent<engine::ParticleSystem>();
         ASSERT_NE(particles, nullptr);
         EXPECT_FALSE(particles->isEmitting()) << tool->name() << " before it works";

@@ -10,27 +10,33 @@ namespace {
 
 using Kind = ToothIssueDefinition;
 
+// The shipped views, but as if dead teeth and engravings had none (yet): the cases below use them as the
+// kinds that cannot be shown, whichever kinds the game ships.
 class UntreatableIssues : public ::testing::Test {
 protected:
     std::vector<MaterialDefinition> materials;
-    TemplateRegistry templates{materials};  // the shipped views: no golden grills or engravings yet
+    TemplateRegistry templates{materials};
+    void SetUp() override {
+        templates.SetIssueViewBuilder(Kind::Decay, {});
+        templates.SetIssueViewBuilder(Kind::Engravings, {});
+    }
 };
 
-StageConfig Stage(std::vector<ToothIssue> placed, int topPlaque = 0, int topGrills = 0) {
+StageConfig Stage(std::vector<ToothIssue> placed, int topPlaque = 0, int topDead = 0) {
     StageConfig s;
     s.teethIssues = std::move(placed);
     s.topPlagueMin = topPlaque;
     s.topPlagueMax = topPlaque + 1;
-    s.topGoldenGrillsMin = topGrills;
-    s.topGoldenGrillsdMax = topGrills + 1;
+    s.topDecayedMin = topDead;
+    s.topDecayedMax = topDead + 1;
     return s;
 }
 
 TEST_F(UntreatableIssues, StagesKeepWhatCanBeTreatedAndLoseTheRest) {
     std::vector<StageConfig> stages = {
-        Stage({{11, Kind::Plaque, ""}}, 2),                     // plaque only: as it was
-        Stage({{16, Kind::GoldenGrill, ""}, {11, Kind::Plaque, ""}}, 1),  // a grill left out, the plaque kept
-        Stage({}, 3, 2),                                    // random grills left out, random plaque kept
+        Stage({{11, Kind::Plaque, ""}}, 2),                              // plaque only: as it was
+        Stage({{16, Kind::Engravings, ""}, {11, Kind::Plaque, ""}}, 1),  // an engraving left out, the plaque kept
+        Stage({}, 3, 2),  // random dead teeth left out, random plaque kept
     };
     const std::vector<std::string> lines = LeaveOutUntreatableIssues(stages, templates);
 
@@ -38,11 +44,12 @@ TEST_F(UntreatableIssues, StagesKeepWhatCanBeTreatedAndLoseTheRest) {
     EXPECT_EQ(stages[0].topPlagueMin, 2);
     ASSERT_EQ(stages[1].teethIssues.size(), 1u);
     EXPECT_EQ(stages[1].teethIssues[0].issue, Kind::Plaque);
-    EXPECT_EQ(stages[2].topGoldenGrillsMin, 0);
-    EXPECT_EQ(stages[2].topGoldenGrillsdMax, 0);
+    EXPECT_EQ(stages[2].topDecayedMin, 0);
+    EXPECT_EQ(stages[2].topDecayedMax, 0);
     EXPECT_EQ(stages[2].topPlagueMin, 3);
-    EXPECT_EQ(lines, std::vector<std::string>{
-                         "GoldenGrill: no teeth template can show it yet; left out of stages_control 1, 2"});
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Decay: no teeth template can show it yet; left out of stages_control 2",
+                         "Engravings: no teeth template can show it yet; left out of stages_control 1"}));
 }
 
 TEST_F(UntreatableIssues, AStageLeftWithNothingGetsPlaqueInstead) {
@@ -51,15 +58,15 @@ TEST_F(UntreatableIssues, AStageLeftWithNothingGetsPlaqueInstead) {
     const std::vector<std::string> lines = LeaveOutUntreatableIssues(stages, templates);
 
     EXPECT_TRUE(stages[0].teethIssues.empty());
-    EXPECT_EQ(stages[0].topGoldenGrillsdMax, 0);
+    EXPECT_EQ(stages[0].topDecayedMax, 0);
     EXPECT_GT(stages[0].topPlagueMax, stages[0].topPlagueMin);
     EXPECT_GT(stages[0].botPlagueMax, stages[0].botPlagueMin);
     EXPECT_GE(stages[0].topPlagueMin, 1);
     EXPECT_EQ(stages[1].topPlagueMax, 0);
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "GoldenGrill: no teeth template can show it yet; left out of stages_control 0",
-                         "Engravings: no teeth template can show it yet; left out of stages_control 0",
-                         "Plaque: stands in where nothing else was left, in stages_control 0"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Decay: no teeth template can show it yet; left out of stages_control 0",
+                                        "Engravings: no teeth template can show it yet; left out of stages_control 0",
+                                        "Plaque: stands in where nothing else was left, in stages_control 0"}));
 }
 
 TEST_F(UntreatableIssues, APlacedDeadToothStaysSinceItIsPlayedAsPlaque) {
@@ -70,46 +77,39 @@ TEST_F(UntreatableIssues, APlacedDeadToothStaysSinceItIsPlayedAsPlaque) {
 }
 
 TEST_F(UntreatableIssues, AKindWithAViewStays) {
-    templates.SetIssueViewBuilder(Kind::GoldenGrill, [](engine::Scene&, engine::Transform&, const ToothDesign&) {
+    templates.SetIssueViewBuilder(Kind::Engravings, [](engine::Scene&, engine::Transform&, const ToothDesign&) {
         return static_cast<engine::GameObject*>(nullptr);
     });
-    std::vector<StageConfig> stages = {Stage({{16, Kind::GoldenGrill, ""}}, 0, 2)};
+    std::vector<StageConfig> stages = {Stage({{16, Kind::Engravings, ""}})};
     EXPECT_TRUE(LeaveOutUntreatableIssues(stages, templates).empty());
     EXPECT_EQ(stages[0].teethIssues.size(), 1u);
-    EXPECT_EQ(stages[0].topGoldenGrillsMin, 2);
-}
-
-TEST_F(UntreatableIssues, CariesIsTreated) {
-    std::vector<StageConfig> stages = {Stage({{16, Kind::Caries, ""}})};
-    stages[0].botCariesMin = 1;
-    stages[0].botCariesMax = 3;
-    EXPECT_TRUE(LeaveOutUntreatableIssues(stages, templates).empty());
-    EXPECT_EQ(stages[0].teethIssues.size(), 1u);
-    EXPECT_EQ(stages[0].botCariesMax, 3);
 }
 
 TEST_F(UntreatableIssues, ARangeThatDrawsNoToothIsNotReported) {
     StageConfig s;
-    s.topGoldenGrillsMin = 0;
-    s.topGoldenGrillsdMax = 1;  // draws from [0, 1): always none
+    s.topDecayedMin = 0;
+    s.topDecayedMax = 1;  // draws from [0, 1): always none
     s.botPlagueMin = 2;
     s.botPlagueMax = 3;
     std::vector<StageConfig> stages = {s};
     EXPECT_TRUE(LeaveOutUntreatableIssues(stages, templates).empty());
-    EXPECT_EQ(stages[0].topGoldenGrillsdMax, 0);
+    EXPECT_EQ(stages[0].topDecayedMax, 0);
 }
 
-TEST_F(UntreatableIssues, RandomDeadTeethAreTreated) {
-    StageConfig s;
-    s.topDecayedMin = 1;
-    s.topDecayedMax = 2;
-    s.botDecayedMin = 1;
-    s.botDecayedMax = 3;
-    std::vector<StageConfig> stages = {s};
-    EXPECT_TRUE(LeaveOutUntreatableIssues(stages, templates).empty());
-    EXPECT_EQ(stages[0].topDecayedMax, 2);
-    EXPECT_EQ(stages[0].botDecayedMax, 3);
-    EXPECT_EQ(stages[0].topPlagueMax, 0) << "no stand-in plaque";
+// With the shipped views every kind a stage can ask for at random is kept, ranges and placed entries alike.
+TEST(ShippedViews, KeepEveryRandomKind) {
+    std::vector<MaterialDefinition> materials;
+    const TemplateRegistry shipped{materials};
+    for (const Kind kind : {Kind::Plaque, Kind::Caries, Kind::Decay, Kind::GoldenGrill}) {
+        StageConfig s;
+        s.teethIssues = {{16, kind, ""}};
+        for (std::size_t b = 0; b < 4; ++b) *s.RandomRanges(kind)[b] = b % 2 ? 3 : 1;
+        std::vector<StageConfig> stages = {s};
+        EXPECT_TRUE(LeaveOutUntreatableIssues(stages, shipped).empty()) << engine::EnumToString(kind);
+        EXPECT_EQ(stages[0].teethIssues.size(), 1u) << engine::EnumToString(kind);
+        EXPECT_TRUE(stages[0].AsksAtRandom(kind)) << engine::EnumToString(kind);
+        if (kind != Kind::Plaque) EXPECT_EQ(stages[0].topPlagueMax, 0) << "no stand-in plaque";
+    }
 }
 
 }  // namespace

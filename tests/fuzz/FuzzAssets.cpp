@@ -50,6 +50,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"faces/config", &Read<FacesConfig>},
         {"features_list", &Read<FeaturesListConfig>},
         {"gold", &Read<GoldConfig>},
+        {"grills/config", &Read<GoldenGrillsConfig>},
         {"legal_links", &Read<LegalLinksConfig>},
         {"light/config", &Read<LightConfig>},
         {"light/config_tonedDown", &Read<LightConfig>},

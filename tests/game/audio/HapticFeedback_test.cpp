@@ -16,6 +16,7 @@
 #include "game/issues/braces/Braces.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/dead_tooth/DeadTooth.h"
+#include "game/issues/grills/GoldenGrills.h"
 #include "game/issues/plaque/DecayFragment.h"
 
 namespace {
@@ -119,11 +120,11 @@ TEST_F(HapticsTest, DeadToothStepsPulseHarderAwayFromTheHalfWayPoint) {
 
 TEST_F(HapticsTest, GoldenGrillPulsesAreLimitedByTime) {
     Launch();
-    haptics->OnGoldenGrillsProgressChanged();
-    haptics->OnGoldenGrillsProgressChanged();
+    GoldenGrills::ProgressChanged.Raise();
+    GoldenGrills::ProgressChanged.Raise();
     EXPECT_EQ(pulses.seen, std::vector<HapticPattern>{HapticPattern::MediumImpact});
     Step(7);
-    haptics->OnGoldenGrillsProgressChanged();
+    GoldenGrills::ProgressChanged.Raise();
     EXPECT_EQ(pulses.seen.size(), 2u);
 }
 
@@ -149,7 +150,7 @@ TEST_F(HapticsTest, NothingPulsesWhileHapticsAreOff) {
     Braces::Attached.Raise();
     DeadTooth::RemovingStarted.Raise();
     DeadTooth::ProgressChanged.Raise(0.5f);
-    haptics->OnGoldenGrillsProgressChanged();
+    GoldenGrills::ProgressChanged.Raise();
     haptics->OnGemAttached();
     haptics->OnSharpeningFragmentRemoved(false);
     EXPECT_TRUE(pulses.seen.empty());

@@ -16,6 +16,7 @@
 #include "game/core/Tooth.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/dead_tooth/DeadTooth.h"
+#include "game/issues/grills/GoldenGrillsFragment.h"
 #include "game/issues/plaque/DecayFragment.h"
 
 namespace sfx_test {
@@ -74,6 +75,18 @@ TEST_F(SFXTest, WorkingAHoleFeedsTheFoamLoop) {
     EXPECT_EQ(OneShots("plaquePeeled").size(), 1u) << "a hole makes no crunch";
     Step(60);
     EXPECT_LT(loop->volume(), 0.01f) << "it fades once the filler is out of the hole";
+}
+
+// Spraying grill pieces hisses the paint loop, with no crunch; it fades once the spraying stops.
+TEST_F(SFXTest, SprayingGrillPiecesFeedsThePaintLoop) {
+    Launch();
+    for (int i = 0; i < 12; ++i) GoldenGrillsFragment::Removed.Raise();
+    Step(6);
+    EXPECT_EQ(loop->clip(), config.paintLoop);
+    EXPECT_GT(loop->volume(), 0.3f);
+    EXPECT_TRUE(OneShots("plaquePeeled").empty());
+    Step(60);
+    EXPECT_LT(loop->volume(), 0.01f);
 }
 
 TEST_F(SFXTest, PlaqueCrunchesComeAtMostOnceATenthOfASecondAndVary) {

@@ -58,6 +58,7 @@ protected:
         config.decayPulling = {Clip("decayPulling1"), Clip("decayPulling2")};
         config.drillLoop = Clip("drillLoop", 0.5f);
         config.foamLoop = Clip("foamLoop", 0.6f);
+        config.paintLoop = Clip("paintLoop", 0.6f);
         config.toothFixed = Clip("toothFixed");
         config.tapPositive = Clip("tapPositive");
         config.tapNegative = Clip("tapNegative");

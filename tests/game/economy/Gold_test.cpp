@@ -21,6 +21,7 @@
 #include "game/economy/GoldFloatingLabel.h"
 #include "game/economy/GoldFloatingLabelsSpawner.h"
 #include "game/economy/GoldRewardLabel.h"
+#include "game/issues/grills/GoldenGrills.h"
 #include "game/services/RemoteConfig.h"
 #include "game/tools/ToolMover.h"
 
@@ -178,7 +179,7 @@ TEST_F(GoldTest, EveryMechanicGrantsItsOwnIncome) {
     gold->OnDeadToothPulled();
     gold->OnDeadToothReplaced();
     gold->OnBracesAttached();
-    gold->OnGoldPainted();
+    GoldenGrills::Removed.Raise();  // a tooth plated
     gold->OnToothSharpened();
     EXPECT_EQ(gold->goldAmount(), 127);
 }
