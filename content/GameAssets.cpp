@@ -1,5 +1,6 @@
 #include "content/GameAssets.h"
 
+#include "content/EngravingChecks.h"
 #include "content/UntreatableIssues.h"
 #include "content/audio/GameMusic.h"
 #include "content/audio/GameSounds.h"
@@ -32,6 +33,7 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       braces(store.Get<BracesConfig>("braces/config")),
       caries(store.Get<HoleConfig>("caries/config")),
       water(store.Get<WaterConfig>("water/config")),
+      engraving(store.Get<EngravingConfig>("engraving/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
       templates(materials),
       sfx(GameSounds::Shared()),
@@ -95,6 +97,8 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
     if (!(water.minSize > 0.0f) || water.maxSize < water.minSize)
         lines.push_back("water/config.json: minSize and maxSize: need 0 < minSize <= maxSize, got " +
                         std::to_string(water.minSize) + " and " + std::to_string(water.maxSize));
+    const auto engravingLines = CheckEngravings(engraving, stages_control, {&skins, &skinsMoreBling}, templates);
+    lines.insert(lines.end(), engravingLines.begin(), engravingLines.end());
     // A reminder due at once (or in the past) would greet the player on every start.
     for (std::size_t i = 0; i < localNotifications.notifications.size(); ++i)
         if (localNotifications.notifications[i].hoursInterval <= 0)

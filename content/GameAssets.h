@@ -19,6 +19,7 @@
 #include "game/economy/StudioUpgradesConfig.h"
 #include "game/issues/braces/BracesConfig.h"
 #include "game/issues/caries/HoleConfig.h"
+#include "game/issues/engraving/EngravingConfig.h"
 #include "game/issues/plaque/DecayConfig.h"
 #include "game/issues/water/WaterConfig.h"
 #include "game/services/AdsConfig.h"
@@ -65,6 +66,7 @@ struct GameAssets {
     BracesConfig& braces;
     HoleConfig& caries;
     WaterConfig& water;
+    EngravingConfig& engraving;
     std::vector<MaterialDefinition>& materials;
     // The templates and materials that the assets above name; built from `materials`.
     TemplateRegistry templates;

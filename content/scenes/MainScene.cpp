@@ -34,6 +34,8 @@
 #include "game/economy/StudioUpgradesInstaller.h"
 #include "game/issues/braces/BracesInstaller.h"
 #include "game/issues/caries/HoleInstaller.h"
+#include "game/issues/engraving/EngraveController.h"
+#include "game/issues/engraving/EngravingInstaller.h"
 #include "game/issues/plaque/DecayInstaller.h"
 #include "game/issues/water/WaterInstaller.h"
 #include "game/services/AdsController.h"
@@ -76,6 +78,7 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<BracesInstaller>(a.braces);
     context.AddInstaller<HoleInstaller>(a.caries);
     context.AddInstaller<WaterInstaller>(a.water);
+    context.AddInstaller<EngravingInstaller>(a.engraving);
     context.AddInstaller<SFXInstaller>(a.sfx);
     context.AddInstaller<MusicInstaller>(a.music);
     context.AddInstaller<HapticFeedbackInstaller>(a.haptics);
@@ -149,6 +152,7 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     scene.CreateObject("StressController").AddComponent<StressController>();
     scene.CreateObject("GoldController").AddComponent<GoldController>();
     scene.CreateObject("SkinsController").AddComponent<SkinsController>();
+    scene.CreateObject("EngraveController").AddComponent<EngraveController>();
     scene.CreateObject("AnalyticsController").AddComponent<AnalyticsController>();
     engine::GameObject& ads = scene.CreateObject("AdsController");
     ads.AddComponent<AdsController>();

@@ -6,7 +6,9 @@
 #include "content/templates/BracesView.h"
 #include "content/templates/CariesView.h"
 #include "content/templates/ClientViewTemplate.h"
+#include "content/templates/EngravingTemplates.h"
 #include "content/templates/FaceTemplate.h"
+#include "content/templates/GemTemplates.h"
 #include "content/templates/PlaqueView.h"
 #include "content/templates/StudioTemplate.h"
 #include "content/templates/TeethTemplate.h"
@@ -25,6 +27,8 @@ TemplateRegistry::TemplateRegistry(const std::vector<MaterialDefinition>& materi
     RegisterBracesView(*this);
     RegisterCariesView(*this);
     RegisterWaterView(*this);
+    RegisterEngravingView(*this);
+    RegisterGemTemplates(*this);
     RegisterTeethTemplates(*this);
     RegisterFaceTemplates(*this);
     RegisterClientViewTemplates(*this);

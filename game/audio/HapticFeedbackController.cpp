@@ -10,6 +10,7 @@
 #include "game/core/StoredKeys.h"
 #include "game/core/Tooth.h"
 #include "game/issues/braces/Braces.h"
+#include "game/issues/engraving/GemView.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/plaque/DecayFragment.h"
 
@@ -24,12 +25,12 @@ void HapticFeedbackController::Awake() {
     Tooth::ToothFixed.Subscribe(this, &HapticFeedbackController::OnToothFixed);
     Hole::ProgressChanged.Subscribe(this, &HapticFeedbackController::OnHoleProgressChanged);
     Braces::Attached.Subscribe(this, &HapticFeedbackController::OnBracesAttached);
+    GemView::Attached.Subscribe(this, &HapticFeedbackController::OnGemAttached);
     ToggleHapticsButton::HapticsToggled.Subscribe(this, &HapticFeedbackController::OnHapticsToggled);
     // To come with their features, subscribed here and let go in OnDestroy:
     //   DeadTooth.RemovingStarted          -> OnDeadToothRemovingStarted()
     //   DeadTooth.ProgressChanged          -> OnDeadToothProgressChanged(progress)
     //   GoldenGrills.ProgressChanged       -> OnGoldenGrillsProgressChanged()
-    //   GemView.Attached                   -> OnGemAttached()
     //   SharpeningFragment.Removed         -> OnSharpeningFragmentRemoved(shouldBePeeled)
 }
 
@@ -38,6 +39,7 @@ void HapticFeedbackController::OnDestroy() {
     Tooth::ToothFixed.Unsubscribe(this, &HapticFeedbackController::OnToothFixed);
     Hole::ProgressChanged.Unsubscribe(this, &HapticFeedbackController::OnHoleProgressChanged);
     Braces::Attached.Unsubscribe(this, &HapticFeedbackController::OnBracesAttached);
+    GemView::Attached.Unsubscribe(this, &HapticFeedbackController::OnGemAttached);
     ToggleHapticsButton::HapticsToggled.Unsubscribe(this, &HapticFeedbackController::OnHapticsToggled);
 }
 

@@ -16,6 +16,7 @@
 #include "game/core/StoredKeys.h"
 #include "game/core/Tooth.h"
 #include "game/issues/braces/Braces.h"
+#include "game/issues/engraving/GemView.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/plaque/DecayFragment.h"
 
@@ -43,6 +44,7 @@ void SFXController::Awake() {
     Tooth::ToothFixed.Subscribe(this, &SFXController::OnToothFixed);
     DecayFragment::Removed.Subscribe(this, &SFXController::OnPlaqueFragmentRemoved);
     Braces::Attached.Subscribe(this, &SFXController::OnBracesAttached);
+    GemView::Attached.Subscribe(this, &SFXController::OnGemAttached);
     Hole::FillingUp.Subscribe(this, &SFXController::OnHoleFillingUp);
     SFXButton::RequestPositiveSoundEffect.Subscribe(this, &SFXController::OnPositiveSoundRequested);
     SFXButton::RequestNegativeSoundEffect.Subscribe(this, &SFXController::OnNegativeSoundRequested);
@@ -51,7 +53,6 @@ void SFXController::Awake() {
     // To come with their features, subscribed here and let go in OnDestroy:
     //   SkinsController.SkinUnlocked          -> one-shot skinUnlocked
     //   SkinsController.SkinUnlockingStarted  -> PlayRoulette()
-    //   GemView.Attached                      -> PlayRandom(gemAttached)
     //   DeadTooth.RemovingStarted             -> OnDeadToothRemovingStarted()
     //   DeadTooth.ProgressChanged             -> OnDeadToothProgressChanged(progress)
     //   GoldenGrillsFragment.Removed          -> FeedLoop(paintLoop)
@@ -64,6 +65,7 @@ void SFXController::OnDestroy() {
     Tooth::ToothFixed.Unsubscribe(this, &SFXController::OnToothFixed);
     DecayFragment::Removed.Unsubscribe(this, &SFXController::OnPlaqueFragmentRemoved);
     Braces::Attached.Unsubscribe(this, &SFXController::OnBracesAttached);
+    GemView::Attached.Unsubscribe(this, &SFXController::OnGemAttached);
     Hole::FillingUp.Unsubscribe(this, &SFXController::OnHoleFillingUp);
     SFXButton::RequestPositiveSoundEffect.Unsubscribe(this, &SFXController::OnPositiveSoundRequested);
     SFXButton::RequestNegativeSoundEffect.Unsubscribe(this, &SFXController::OnNegativeSoundRequested);
@@ -156,6 +158,10 @@ void SFXController::OnPurchaseSoundRequested() {
 
 void SFXController::OnBracesAttached() {
     if (_config) PlayRandom(_config->braceletAttached);
+}
+
+void SFXController::OnGemAttached() {
+    if (_config) PlayRandom(_config->gemAttached);
 }
 
 // The extractor grips: a clack, and the pulling steps count from here.

@@ -14,6 +14,7 @@
 #include "game/economy/GoldConfig.h"
 #include "game/economy/SkinsController.h"
 #include "game/issues/braces/Braces.h"
+#include "game/issues/engraving/EngraveController.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/plaque/Decay.h"
 #include "game/services/RemoteConfig.h"
@@ -33,6 +34,7 @@ void GoldController::Awake() {
     StagesController::StageFinished.Subscribe(this, &GoldController::OnStageFinished);
     Decay::Removed.Subscribe(this, &GoldController::OnPlaqueRemoved);
     Braces::Attached.Subscribe(this, &GoldController::OnBracesAttached);
+    EngraveController::TotalAccuracyChanged.Subscribe(this, &GoldController::OnTotalAccuracyChanged);
     Hole::Removed.Subscribe(this, &GoldController::OnCariesRemoved);
     SkinsController::SkinUnlocked.Subscribe(this, &GoldController::OnSkinPurchased);
 }
@@ -43,6 +45,7 @@ void GoldController::OnDestroy() {
     StagesController::StageFinished.Unsubscribe(this, &GoldController::OnStageFinished);
     Decay::Removed.Unsubscribe(this, &GoldController::OnPlaqueRemoved);
     Braces::Attached.Unsubscribe(this, &GoldController::OnBracesAttached);
+    EngraveController::TotalAccuracyChanged.Unsubscribe(this, &GoldController::OnTotalAccuracyChanged);
     Hole::Removed.Unsubscribe(this, &GoldController::OnCariesRemoved);
     SkinsController::SkinUnlocked.Unsubscribe(this, &GoldController::OnSkinPurchased);
     if (_instance == this) _instance = nullptr;

@@ -46,7 +46,7 @@ TEST_F(UntreatableIssues, StagesKeepWhatCanBeTreatedAndLoseTheRest) {
 }
 
 TEST_F(UntreatableIssues, AStageLeftWithNothingGetsPlaqueInstead) {
-    std::vector<StageConfig> stages = {Stage({{13, Kind::Engravings, ""}, {23, Kind::Engravings, ""}}, 0, 1)};
+    std::vector<StageConfig> stages = {Stage({{13, Kind::Destruction, ""}, {23, Kind::Destruction, ""}}, 0, 1)};
     stages.push_back(StageConfig{});  // asked for nothing in the first place: left alone
     const std::vector<std::string> lines = LeaveOutUntreatableIssues(stages, templates);
 
@@ -58,7 +58,7 @@ TEST_F(UntreatableIssues, AStageLeftWithNothingGetsPlaqueInstead) {
     EXPECT_EQ(stages[1].topPlagueMax, 0);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "GoldenGrill: no teeth template can show it yet; left out of stages_control 0",
-                         "Engravings: no teeth template can show it yet; left out of stages_control 0",
+                         "Destruction: no teeth template can show it yet; left out of stages_control 0",
                          "Plaque: stands in where nothing else was left, in stages_control 0"}));
 }
 
