@@ -14,6 +14,10 @@
 // and once the last is in the teeth straighten while the result screen comes. A "peel" frame there is
 // one in which a bracket was placed.
 //
+// BM_EngravingStageFrame: a heart pattern on each of the 32 teeth and the engraver sweeping over them,
+// dropping a gem every spacing (never accepted, so the gems pile up for the whole run); a "peel" frame
+// is one in which a gem was placed.
+//
 // Counters:
 //   median_ms, p99_ms        frame time over the iterations
 //   new_per_quiet_frame      global operator new calls per quiet frame: no fragment came off and no body
@@ -59,6 +63,7 @@
 #include "game/issues/braces/Braces.h"
 #include "game/issues/braces/BracesInserterTool.h"
 #include "game/issues/caries/Hole.h"
+#include "game/issues/engraving/EngravingToolRaycaster.h"
 #include "game/issues/plaque/Decay.h"
 #include "game/issues/plaque/DecayFragment.h"
 #include "game/issues/water/Water.h"
@@ -131,6 +136,7 @@ struct PlaqueCounts {
     int layers = 0;
     void OnFragment() { ++fragments; }
     void OnLayer() { ++layers; }
+    void OnGem(engine::Transform*) { ++fragments; }
 };
 
 using Kind = ToothIssueDefinition;
@@ -171,6 +177,7 @@ public:
         Braces::Attached.Subscribe(&counts, &PlaqueCounts::OnFragment);
         Hole::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
         Water::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
+        EngravingToolRaycaster::GemPlaced.Subscribe(&counts, &PlaqueCounts::OnGem);
         return true;
     }
     ~PlaqueStageGame() {
@@ -179,6 +186,7 @@ public:
         Braces::Attached.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
         Hole::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
         Water::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
+        EngravingToolRaycaster::GemPlaced.Unsubscribe(&counts, &PlaqueCounts::OnGem);
         engine.Shutdown();
         NKPSdk::Reset();
     }
@@ -283,11 +291,13 @@ void BM_PlaqueStageFrame(benchmark::State& state) { MeasureStageFrames(state, Ki
 void BM_BracesStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Braces); }
 void BM_CariesStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Caries); }
 void BM_WaterStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::SuckWater); }
+void BM_EngravingStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Engravings); }
 
 BENCHMARK(BM_PlaqueStageFrame)->Arg(32)->Arg(2)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BracesStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CariesStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaterStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngravingStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Tooth.h"
 #include "game/issues/engraving/Engraving.h"
@@ -16,6 +17,7 @@
 #include "game/issues/engraving/EngravingLayers.h"
 #include "game/issues/engraving/EngravingView.h"
 #include "game/issues/engraving/GemSpot.h"
+#include "game/issues/plaque/LayerFragment.h"
 
 namespace {
 
@@ -124,7 +126,18 @@ engine::GameObject* BuildEngravingView(engine::Scene& scene, engine::Transform& 
     engine::GameObject& spawn = scene.CreateObject("PatternSpawn", &view.transform());
     spawn.transform().SetLocalPosition(PatternOrigin(*design.mesh));
 
+    // The crown's touch area, on the pieces' contact layer: the engraver works (and stresses the client)
+    // while it rests on the tooth. Apart from the canvas, whose gems must stay out of any body.
+    engine::GameObject& touch = scene.CreateObject("TouchArea", &view.transform());
+    touch.SetLayer(LayerFragment::ContactLayer());
+    touch.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+    auto& area = touch.AddComponent<engine::BoxCollider>();
+    area.SetIsTrigger(true);
+    area.SetCenter(design.mesh->bounds().center());
+    area.SetSize(design.mesh->bounds().size());
+
     Engraving& engraving = view.AddComponent<Engraving>();
+    engraving.touchArea = &area;
     engraving.viewSpawnTramsform = &spawn.transform();
     engraving.gemCanvasTransform = &canvas.transform();
     engraving.patternTemplate = [design](engine::Scene& s, engine::Transform* parent,

@@ -20,7 +20,8 @@ namespace {
 
 using Outline = std::vector<glm::vec2>;  // around its centre (0, 0), counter-clockwise, radius about 1
 
-constexpr float kGemRadius = 0.036f;  // world units: a spot's perfect distance is about three gems across
+constexpr float kGemRadius = 0.042f;      // world units, of the stone as seen
+constexpr float kColliderRadius = 0.034f;  // a little inside the stone: gems may touch, never stack
 constexpr float kGirdle = 0.35f;      // height of the stone's side wall, share of the radius
 constexpr float kCrown = 0.75f;       // height of the table above the base, share of the radius
 constexpr float kTable = 0.5f;        // size of the flat top, share of the outline
@@ -226,7 +227,7 @@ engine::GameObject* BuildGem(engine::Scene& scene, engine::Transform* parent, co
     engine::GameObject& root = scene.CreateObject("Gem", parent);
     root.SetLayer(EngravingLayers::GemsLayer());
     auto& collider = root.AddComponent<engine::SphereCollider>();
-    collider.SetRadius(kGemRadius);
+    collider.SetRadius(kColliderRadius);
     engine::GameObject& model = scene.CreateObject("Model", &root.transform());
     auto& renderer = model.AddComponent<engine::MeshRenderer>(look.stone);
     renderer.SetSharedMaterials({look.gem, look.sockets});

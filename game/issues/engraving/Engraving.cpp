@@ -32,8 +32,9 @@ void Engraving::Awake() {
         _baseMeshRenderer = gemCanvasTransform->gameObject().GetComponent<engine::MeshRenderer>();
         _canvasCollider = gemCanvasTransform->gameObject().GetComponent<engine::Collider>();
     }
-    // The canvas takes gems (and counts as the tool's work) only once its pattern shows.
-    if (_canvasCollider) _canvasCollider->SetEnabled(false);
+    // The canvas takes gems, and the tool counts as working on the tooth, only once its pattern shows.
+    for (engine::Collider* c : {_canvasCollider, touchArea})
+        if (c) c->SetEnabled(false);
     Tooth::ReadyToClean.Subscribe(this, &Engraving::OnToothReadyToClean);
     EngravingButtonAccept::EngravingAcceptRequested.Subscribe(this, &Engraving::OnAcceptRequested);
     EngravingButtonReset::EngravingResetRequested.Subscribe(this, &Engraving::OnResetRequested);
@@ -67,7 +68,8 @@ void Engraving::OnToothReadyToClean(Tooth* tooth, Kind issue) {
     // A name that matches no pattern was reported when the stages were loaded: the tooth then shows no
     // pattern and is fixed by accept like the others, with accuracy 0.
     const EngravingPatternDesign* design = _config->GetView(tooth->GetArgsForIssue(Kind::Engravings));
-    if (_canvasCollider) _canvasCollider->SetEnabled(true);
+    for (engine::Collider* c : {_canvasCollider, touchArea})
+        if (c) c->SetEnabled(true);
     if (!design) return;
     engine::GameObject* view = scene().Instantiate(
         [this, design](engine::Scene& s, engine::Transform* parent) { return patternTemplate(s, parent, *design); },

@@ -38,6 +38,8 @@ public:
     engine::Transform* viewSpawnTramsform = nullptr;
     engine::Transform* gemCanvasTransform = nullptr;  // the canvas: placed gems become its children
     PatternTemplate patternTemplate;
+    // Where the tool counts as working on the tooth (a trigger the tools' volumes meet); optional.
+    engine::Collider* touchArea = nullptr;
 
     // Handlers.
     void OnToothReadyToClean(Tooth* tooth, ToothIssueDefinition issue);
