@@ -16,6 +16,7 @@
 //
 // BM_WindowFrameBraces: the same with a brace to place on every tooth (the bot placing them, ghosts
 // blinking, wires joining, the inserter swinging out after each) instead of plaque.
+// BM_WindowFrameEngraving: a heart pattern on every tooth, the bot setting gems on them.
 //
 // Target: 60 fps (no more than a few late frames in 900) on this machine's software renderer.
 // DENTIST_BENCH_FRAMES=N measures N frames instead of 900.
@@ -159,11 +160,15 @@ void BM_WindowFrameBraces(benchmark::State& state) { MeasureWindowFrames(state, 
 
 void BM_WindowFrameCaries(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::Caries); }
 void BM_WindowFrameWater(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::SuckWater); }
+void BM_WindowFrameEngraving(benchmark::State& state) {
+    MeasureWindowFrames(state, ToothIssueDefinition::Engravings);
+}
 
 BENCHMARK(BM_WindowFrameCaries)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrameWater)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrameFullMouth)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrameBraces)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameEngraving)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -314,7 +314,8 @@ TEST_P(MainScreensLayout, FitsTheScreenAndStillPlays) {
     const engine::UiRect whole{{0, 0}, size};
     for (engine::TextLabel* label : engine.FindObjectsOfType<engine::TextLabel>(true)) {
         // The engraving's buttons wait beyond the screen's edge until the first gem brings them in.
-        if (const auto* slide = label->gameObject().GetComponentInParent<EngravingButton>(true); slide && !slide->isShowing())
+        if (const auto* slide = label->gameObject().GetComponentInParent<EngravingButton>(true);
+            slide && !slide->isShowing())
             continue;
         EXPECT_TRUE(Inside(label->gameObject().GetComponent<engine::RectTransform>()->screenRect(), whole))
             << label->gameObject().name() << " at " << size.x << "x" << size.y;
