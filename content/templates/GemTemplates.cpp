@@ -25,7 +25,7 @@ constexpr float kColliderRadius = 0.034f;  // a little inside the stone: gems ma
 constexpr float kGirdle = 0.35f;      // height of the stone's side wall, share of the radius
 constexpr float kCrown = 0.75f;       // height of the table above the base, share of the radius
 constexpr float kTable = 0.5f;        // size of the flat top, share of the outline
-constexpr int kRoundPoints = 28;
+constexpr int kRoundPoints = 16;
 
 Outline Polar(int points, const std::function<float(float)>& radiusAt) {
     Outline outline;
@@ -43,7 +43,7 @@ Outline Star() {
     return Polar(10, [](float a) { return std::fmod(a + 0.01f, glm::two_pi<float>() / 5.0f) < 0.3f ? 1.15f : 0.5f; });
 }
 Outline Flower() {
-    return Polar(40, [](float a) { return 0.72f + 0.3f * std::cos(5.0f * a); });
+    return Polar(30, [](float a) { return 0.72f + 0.3f * std::cos(5.0f * a); });
 }
 Outline Square() {  // a cushion: a square with eased corners, set as a diamond
     return Polar(kRoundPoints, [](float a) {
