@@ -13,7 +13,8 @@ inline void PlaqueOnEveryTooth(StageConfig& stage, int teeth) {
 }
 
 // The same with another issue in place of the plaque: caries and dead teeth at random, water placed on
-// the first `teeth` teeth of the mouth (it comes on named teeth only).
+// the first `teeth` teeth of the mouth (it comes on named teeth only), engravings likewise, each with the
+// heart pattern.
 inline void IssueOnEveryTooth(StageConfig& stage, ToothIssueDefinition kind, int teeth) {
     PlaqueOnEveryTooth(stage, teeth);
     if (kind == ToothIssueDefinition::Plaque) return;
@@ -28,5 +29,6 @@ inline void IssueOnEveryTooth(StageConfig& stage, ToothIssueDefinition kind, int
         stage.topDecayedMax = stage.botDecayedMax = teeth / 2 + 1;
         return;
     }
-    for (int i = 0; i < teeth; ++i) stage.teethIssues.push_back({(i / 8 + 1) * 10 + i % 8 + 1, kind, ""});
+    const char* args = kind == ToothIssueDefinition::Engravings ? "heart" : "";
+    for (int i = 0; i < teeth; ++i) stage.teethIssues.push_back({(i / 8 + 1) * 10 + i % 8 + 1, kind, args});
 }

@@ -20,6 +20,10 @@
 // and once the last is in the teeth straighten while the result screen comes. A "peel" frame there is
 // one in which a bracket was placed.
 //
+// BM_EngravingStageFrame: a heart pattern on each of the 32 teeth and the engraver sweeping over them,
+// dropping a gem every spacing (never accepted, so the gems pile up for the whole run); a "peel" frame
+// is one in which a gem was placed.
+//
 // Counters:
 //   median_ms, p99_ms        frame time over the iterations
 //   new_per_quiet_frame      global operator new calls per quiet frame: no fragment came off and no body
@@ -68,6 +72,7 @@
 #include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/issues/grills/GoldenGrills.h"
 #include "game/issues/grills/GoldenGrillsFragment.h"
+#include "game/issues/engraving/EngravingToolRaycaster.h"
 #include "game/issues/plaque/Decay.h"
 #include "game/issues/plaque/DecayFragment.h"
 #include "game/issues/water/Water.h"
@@ -140,6 +145,7 @@ struct PlaqueCounts {
     int layers = 0;
     void OnFragment() { ++fragments; }
     void OnLayer() { ++layers; }
+    void OnGem(engine::Transform*) { ++fragments; }
 };
 
 using Kind = ToothIssueDefinition;
@@ -185,6 +191,7 @@ public:
         DeadTooth::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
         GoldenGrillsFragment::Removed.Subscribe(&counts, &PlaqueCounts::OnFragment);
         GoldenGrills::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
+        EngravingToolRaycaster::GemPlaced.Subscribe(&counts, &PlaqueCounts::OnGem);
         return true;
     }
     ~PlaqueStageGame() {
@@ -198,6 +205,7 @@ public:
         DeadTooth::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
         GoldenGrillsFragment::Removed.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
         GoldenGrills::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
+        EngravingToolRaycaster::GemPlaced.Unsubscribe(&counts, &PlaqueCounts::OnGem);
         engine.Shutdown();
         NKPSdk::Reset();
     }
@@ -314,6 +322,7 @@ void BM_CariesStageFrame(benchmark::State& state) { MeasureStageFrames(state, Ki
 void BM_WaterStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::SuckWater); }
 void BM_DeadToothStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Decay); }
 void BM_GrillsStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::GoldenGrill); }
+void BM_EngravingStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Engravings); }
 
 BENCHMARK(BM_PlaqueStageFrame)->Arg(32)->Arg(2)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BracesStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -321,6 +330,7 @@ BENCHMARK(BM_CariesStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->U
 BENCHMARK(BM_WaterStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeadToothStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrillsStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngravingStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

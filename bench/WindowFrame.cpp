@@ -19,6 +19,7 @@
 // BM_WindowFrameDeadTeeth: every tooth dead, wobbling, the bot pulling them one by one.
 // blinking, wires joining, the inserter swinging out after each) instead of plaque. BM_WindowFrameGrills:
 // a golden grill on every tooth, the teeth blinking and the pieces flying in under the goldener's spray.
+// BM_WindowFrameEngraving: a heart pattern on every tooth, the bot setting gems on them.
 //
 // Target: 60 fps (no more than a few late frames in 900) on this machine's software renderer.
 // DENTIST_BENCH_FRAMES=N measures N frames instead of 900.
@@ -164,6 +165,9 @@ void BM_WindowFrameCaries(benchmark::State& state) { MeasureWindowFrames(state, 
 void BM_WindowFrameWater(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::SuckWater); }
 void BM_WindowFrameDeadTeeth(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::Decay); }
 void BM_WindowFrameGrills(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::GoldenGrill); }
+void BM_WindowFrameEngraving(benchmark::State& state) {
+    MeasureWindowFrames(state, ToothIssueDefinition::Engravings);
+}
 
 BENCHMARK(BM_WindowFrameCaries)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrameWater)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -171,6 +175,7 @@ BENCHMARK(BM_WindowFrameFullMouth)->Iterations(FramesToMeasure())->UseManualTime
 BENCHMARK(BM_WindowFrameBraces)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrameDeadTeeth)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrameGrills)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameEngraving)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "content/DeadToothChecks.h"
 #include "content/DesignDataChecks.h"
+#include "content/EngravingChecks.h"
 #include "content/UntreatableIssues.h"
 #include "content/audio/GameMusic.h"
 #include "content/audio/GameSounds.h"
@@ -36,6 +37,7 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       deadTooth(store.Get<DeadToothConfig>("dead_tooth/config")),
       water(store.Get<WaterConfig>("water/config")),
       grills(store.Get<GoldenGrillsConfig>("grills/config")),
+      engraving(store.Get<EngravingConfig>("engraving/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
       templates(materials),
       sfx(GameSounds::Shared()),
@@ -102,6 +104,8 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
     const std::vector<std::string> deadTeeth = DeadToothProblems(deadTooth);
     lines.insert(lines.end(), deadTeeth.begin(), deadTeeth.end());
     for (const std::string& line : grills.Problems()) lines.push_back(line);
+    const auto engravingLines = CheckEngravings(engraving, stages_control, {&skins, &skinsMoreBling}, templates);
+    lines.insert(lines.end(), engravingLines.begin(), engravingLines.end());
     // A reminder due at once (or in the past) would greet the player on every start.
     for (std::size_t i = 0; i < localNotifications.notifications.size(); ++i)
         if (localNotifications.notifications[i].hoursInterval <= 0)

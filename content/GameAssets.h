@@ -21,6 +21,7 @@
 #include "game/issues/caries/HoleConfig.h"
 #include "game/issues/dead_tooth/DeadToothConfig.h"
 #include "game/issues/grills/GoldenGrillsConfig.h"
+#include "game/issues/engraving/EngravingConfig.h"
 #include "game/issues/plaque/DecayConfig.h"
 #include "game/issues/water/WaterConfig.h"
 #include "game/services/AdsConfig.h"
@@ -69,6 +70,7 @@ struct GameAssets {
     DeadToothConfig& deadTooth;
     WaterConfig& water;
     GoldenGrillsConfig& grills;
+    EngravingConfig& engraving;
     std::vector<MaterialDefinition>& materials;
     // The templates and materials that the assets above name; built from `materials`.
     TemplateRegistry templates;

@@ -125,6 +125,7 @@ AutoPlayer& GameSession::StartAutoPlayer() {
             std::printf("%s\n", AutoPlayer::Describe(r).c_str());
             std::fflush(stdout);
         };
+        _autoPlayer->scatterGems = _options.scatterGems;
     }
     _engine->input().SetBackend(_autoPlayer.get());
     return *_autoPlayer;

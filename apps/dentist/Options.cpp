@@ -68,6 +68,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.devOverlay = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--scatter-gems") {
+            o.scatterGems = true;
         } else if (arg == "--stages") {
             if (!value(text)) return std::nullopt;
             if (!engine::ParseWhole(text, o.stages) || o.stages < 1) {
@@ -99,6 +101,7 @@ std::string UsageText() {
            "  --size WxH       window size in pixels (default: portrait, 540x960 or what the display fits)\n"
            "  --dev-overlay    window: show the developer overlay (F3 toggles it, F4 starts the autoplayer)\n"
            "  --autoplay       a bot plays the game through the pointer; one line per finished stage\n"
+           "  --scatter-gems   the bot drops gems anywhere instead of following the engraving patterns\n"
            "  --stages N       stop after N finished stages\n"
            "  --seed N         seed of the game's random numbers, 0 to 2^64-1 (default 1)\n"
            "  --prefs PATH     saved progress file (default: $XDG_DATA_HOME/dentist/prefs.sqlite3)\n"

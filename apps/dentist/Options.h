@@ -25,6 +25,7 @@ struct Options {
     int windowHeight = 0;
     bool devOverlay = false;  // window: show the developer overlay from the start
     bool autoplay = false;    // the bot plays, through the pointer
+    bool scatterGems = false;  // the bot drops gems anywhere in the engraving stage
     int stages = -1;          // stop after this many finished stages (-1: no limit)
 
     static constexpr std::int64_t kDefaultHeadlessFrames = 600;

@@ -36,6 +36,8 @@
 #include "game/issues/caries/HoleInstaller.h"
 #include "game/issues/dead_tooth/DeadToothInstaller.h"
 #include "game/issues/grills/GoldenGrillsInstaller.h"
+#include "game/issues/engraving/EngraveController.h"
+#include "game/issues/engraving/EngravingInstaller.h"
 #include "game/issues/plaque/DecayInstaller.h"
 #include "game/issues/water/WaterInstaller.h"
 #include "game/services/AdsController.h"
@@ -80,6 +82,7 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<DeadToothInstaller>(a.deadTooth);
     context.AddInstaller<WaterInstaller>(a.water);
     context.AddInstaller<GoldenGrillsInstaller>(a.grills);
+    context.AddInstaller<EngravingInstaller>(a.engraving);
     context.AddInstaller<SFXInstaller>(a.sfx);
     context.AddInstaller<MusicInstaller>(a.music);
     context.AddInstaller<HapticFeedbackInstaller>(a.haptics);
@@ -153,6 +156,7 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     scene.CreateObject("StressController").AddComponent<StressController>();
     scene.CreateObject("GoldController").AddComponent<GoldController>();
     scene.CreateObject("SkinsController").AddComponent<SkinsController>();
+    scene.CreateObject("EngraveController").AddComponent<EngraveController>();
     scene.CreateObject("AnalyticsController").AddComponent<AnalyticsController>();
     engine::GameObject& ads = scene.CreateObject("AdsController");
     ads.AddComponent<AdsController>();

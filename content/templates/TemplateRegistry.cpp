@@ -9,6 +9,9 @@
 #include "content/templates/DeadToothView.h"
 #include "content/templates/FaceTemplate.h"
 #include "content/templates/GrillsView.h"
+#include "content/templates/EngravingTemplates.h"
+#include "content/templates/FaceTemplate.h"
+#include "content/templates/GemTemplates.h"
 #include "content/templates/PlaqueView.h"
 #include "content/templates/StudioTemplate.h"
 #include "content/templates/TeethTemplate.h"
@@ -29,6 +32,8 @@ TemplateRegistry::TemplateRegistry(const std::vector<MaterialDefinition>& materi
     RegisterWaterView(*this);
     RegisterDeadToothView(*this);
     RegisterGrillsView(*this);
+    RegisterEngravingView(*this);
+    RegisterGemTemplates(*this);
     RegisterTeethTemplates(*this);
     RegisterFaceTemplates(*this);
     RegisterClientViewTemplates(*this);

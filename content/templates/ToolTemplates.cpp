@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/issues/braces/BracesInserterTool.h"
+#include "game/issues/engraving/EngravingToolRaycaster.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/tools/BurSpinner.h"
 #include "game/tools/RopeToolTargetController.h"
@@ -261,6 +262,14 @@ void AddBracesInserter(engine::Scene& scene, engine::GameObject& body, engine::T
     inserter.workingCollider = &tip;
 }
 
+// The engraver aims from a little in front of the enamel (the tip itself rests inside the crown) straight
+// into the mouth, so its rays meet the tooth right under the targeting mark.
+void AddGemDropper(engine::Scene& scene, engine::GameObject& root, engine::Transform& tip) {
+    engine::GameObject& aim = scene.CreateObject("GemAim", &tip);
+    aim.transform().SetLocalPosition({0.0f, 0.0f, -0.3f});
+    root.AddComponent<EngravingToolRaycaster>().aimTransform = &aim.transform();
+}
+
 // The powered tools hang on a cable from the end of their handle; the hand tools say they have none,
 // so the cable hides while they are in use.
 void AddCablePoint(engine::Scene& scene, engine::Transform& look, Kind kind) {
@@ -319,6 +328,7 @@ engine::GameObject* BuildTool(engine::Scene& scene, engine::Transform* parent, K
     }
     mover.toolTeethPivot = &tip.transform();
     AddWorkingEffect(scene, tip.transform(), kind);
+    if (kind == Kind::Engravings) AddGemDropper(scene, root, tip.transform());
 
     engine::GameObject& swapper = scene.CreateObject("Swapper", &tip.transform());
     swapper.AddComponent<ToolRotationSwapper>().fixedIssue = kind;

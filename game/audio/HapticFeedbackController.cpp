@@ -10,6 +10,7 @@
 #include "game/core/StoredKeys.h"
 #include "game/core/Tooth.h"
 #include "game/issues/braces/Braces.h"
+#include "game/issues/engraving/GemView.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/issues/grills/GoldenGrills.h"
@@ -30,8 +31,8 @@ void HapticFeedbackController::Awake() {
     DeadTooth::ProgressChanged.Subscribe(this, &HapticFeedbackController::OnDeadToothProgressChanged);
     GoldenGrills::ProgressChanged.Subscribe(this, &HapticFeedbackController::OnGoldenGrillsProgressChanged);
     ToggleHapticsButton::HapticsToggled.Subscribe(this, &HapticFeedbackController::OnHapticsToggled);
+    GemView::Attached.Subscribe(this, &HapticFeedbackController::OnGemAttached);
     // To come with their features, subscribed here and let go in OnDestroy:
-    //   GemView.Attached                   -> OnGemAttached()
     //   SharpeningFragment.Removed         -> OnSharpeningFragmentRemoved(shouldBePeeled)
 }
 
@@ -43,6 +44,7 @@ void HapticFeedbackController::OnDestroy() {
     DeadTooth::RemovingStarted.Unsubscribe(this, &HapticFeedbackController::OnDeadToothRemovingStarted);
     DeadTooth::ProgressChanged.Unsubscribe(this, &HapticFeedbackController::OnDeadToothProgressChanged);
     GoldenGrills::ProgressChanged.Unsubscribe(this, &HapticFeedbackController::OnGoldenGrillsProgressChanged);
+    GemView::Attached.Unsubscribe(this, &HapticFeedbackController::OnGemAttached);
     ToggleHapticsButton::HapticsToggled.Unsubscribe(this, &HapticFeedbackController::OnHapticsToggled);
 }
 

@@ -16,6 +16,7 @@
 #include "game/core/StoredKeys.h"
 #include "game/core/Tooth.h"
 #include "game/issues/braces/Braces.h"
+#include "game/issues/engraving/GemView.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/issues/grills/GoldenGrillsFragment.h"
@@ -45,6 +46,7 @@ void SFXController::Awake() {
     Tooth::ToothFixed.Subscribe(this, &SFXController::OnToothFixed);
     DecayFragment::Removed.Subscribe(this, &SFXController::OnPlaqueFragmentRemoved);
     Braces::Attached.Subscribe(this, &SFXController::OnBracesAttached);
+    GemView::Attached.Subscribe(this, &SFXController::OnGemAttached);
     Hole::FillingUp.Subscribe(this, &SFXController::OnHoleFillingUp);
     DeadTooth::RemovingStarted.Subscribe(this, &SFXController::OnDeadToothRemovingStarted);
     DeadTooth::ProgressChanged.Subscribe(this, &SFXController::OnDeadToothProgressChanged);
@@ -56,7 +58,6 @@ void SFXController::Awake() {
     // To come with their features, subscribed here and let go in OnDestroy:
     //   SkinsController.SkinUnlocked          -> one-shot skinUnlocked
     //   SkinsController.SkinUnlockingStarted  -> PlayRoulette()
-    //   GemView.Attached                      -> PlayRandom(gemAttached)
     //   SharpeningFragment.Removed, DestructionFragment.Removed -> FeedLoop(drillLoop)
 }
 
@@ -66,6 +67,7 @@ void SFXController::OnDestroy() {
     Tooth::ToothFixed.Unsubscribe(this, &SFXController::OnToothFixed);
     DecayFragment::Removed.Unsubscribe(this, &SFXController::OnPlaqueFragmentRemoved);
     Braces::Attached.Unsubscribe(this, &SFXController::OnBracesAttached);
+    GemView::Attached.Unsubscribe(this, &SFXController::OnGemAttached);
     Hole::FillingUp.Unsubscribe(this, &SFXController::OnHoleFillingUp);
     DeadTooth::RemovingStarted.Unsubscribe(this, &SFXController::OnDeadToothRemovingStarted);
     DeadTooth::ProgressChanged.Unsubscribe(this, &SFXController::OnDeadToothProgressChanged);
@@ -165,6 +167,10 @@ void SFXController::OnPurchaseSoundRequested() {
 
 void SFXController::OnBracesAttached() {
     if (_config) PlayRandom(_config->braceletAttached);
+}
+
+void SFXController::OnGemAttached() {
+    if (_config) PlayRandom(_config->gemAttached);
 }
 
 // The extractor grips: a clack, and the pulling steps count from here.

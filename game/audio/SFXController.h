@@ -48,6 +48,7 @@ public:
     void OnToothFixed(Tooth* tooth);
     void OnPlaqueFragmentRemoved();
     void OnBracesAttached();
+    void OnGemAttached();
     void OnHoleFillingUp();
     void OnGoldenGrillsFragmentRemoved();
     void OnPositiveSoundRequested();

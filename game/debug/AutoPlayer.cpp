@@ -88,6 +88,7 @@ void AutoPlayer::OnStageStarted(int stage, const StageConfig&) {
     _target = nullptr;
     _piece = nullptr;
     _resting = false;
+    _engraving.Reset(static_cast<std::uint32_t>(stage));
 }
 
 // A bot started in the middle of a stage (F4 in the window, or the first stage that starts by itself
@@ -165,6 +166,21 @@ bool AutoPlayer::CloseAdvert(engine::InputSnapshot& s) {
 void AutoPlayer::Lift(engine::InputSnapshot& s) {
     _down = false;
     s.pointerHeld = false;
+}
+
+// A tap somewhere on the screen: a lifted finger first, so that the tap begins there; TapButtons lets go
+// of it on the next frame.
+bool AutoPlayer::TapAt(engine::InputSnapshot& s, glm::vec2 point) {
+    if (_down) {
+        Lift(s);
+        return true;
+    }
+    _finger = point;
+    _tapFrames = 1;
+    _down = true;
+    s.pointerHeld = true;
+    s.pointerPosition = point;
+    return true;
 }
 
 // Taps the start or continue button when one can be clicked at its centre: down one frame, up the next.
@@ -289,9 +305,17 @@ bool AutoPlayer::Play(engine::InputSnapshot& s) {
     ToolMover* mover = ActiveMover();
     if (!mover || !mover->toolTeethPivot || !mover->transform().parent()) return false;
 
-    _target = ChooseTooth(*mover);
-    if (!_target) return false;
-    const auto targetWorld = Target(*_target, mover->toolTeethPivot->position());
+    std::optional<glm::vec3> targetWorld;
+    const bool engraving = EngravingAutoPlay::InEngravingStage();
+    if (engraving) {
+        const EngravingAutoPlay::Step step = _engraving.Next(_engine, mover->toolTeethPivot->position(), scatterGems);
+        if (step.tap) return TapAt(s, *step.tap);
+        targetWorld = step.target;
+    } else {
+        _target = ChooseTooth(*mover);
+        if (!_target) return false;
+        targetWorld = Target(*_target, mover->toolTeethPivot->position());
+    }
     if (!targetWorld) return false;
 
     const glm::vec2 screen = ScreenSize(_engine);
@@ -309,8 +333,9 @@ bool AutoPlayer::Play(engine::InputSnapshot& s) {
     const glm::vec3 tip = rig.InverseTransformPoint(mover->toolTeethPivot->position()) - pivot;
     const glm::vec3 goal = rig.InverseTransformPoint(*targetWorld) - pivot;
     _rubPhase += 0.35f;
-    const float dYaw = YawTowards(*mover, YawOf(goal) - YawOf(tip)) + kRubDegrees * std::cos(_rubPhase);
-    const float dHeight = goal.y - tip.y + kRubHeight * std::sin(_rubPhase);
+    const float rub = engraving ? 0.0f : 1.0f;  // gems go where the tool points: no rubbing around
+    const float dYaw = YawTowards(*mover, YawOf(goal) - YawOf(tip)) + rub * kRubDegrees * std::cos(_rubPhase);
+    const float dHeight = goal.y - tip.y + rub * kRubHeight * std::sin(_rubPhase);
 
     const glm::vec2 gains = mover->dragSpeed();
     if (gains.x == 0.0f || gains.y == 0.0f) return false;

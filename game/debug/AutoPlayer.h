@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 #include "game/core/StageConfig.h"
 #include "game/debug/DeadToothPuller.h"
+#include "game/debug/EngravingAutoPlay.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +57,8 @@ public:
     };
     std::function<std::optional<AdvertOnScreen>()> advertOnScreen;
     bool closeVideosEarly = false;
+    // In the engraving stage: drop gems anywhere instead of following the patterns.
+    bool scatterGems = false;
     static constexpr int kAdvertLookFrames = 60;
     int finishedStages() const { return _finished; }
     // "Stage 3 won in 12.4 s, +40 gold, highest stress 0.62"
@@ -73,6 +76,7 @@ private:
     bool CloseAdvert(engine::InputSnapshot& s);
     bool Play(engine::InputSnapshot& s);
     void Lift(engine::InputSnapshot& s);
+    bool TapAt(engine::InputSnapshot& s, glm::vec2 point);
     ToolMover* ActiveMover() const;
     Tooth* ChooseTooth(const ToolMover& mover) const;
     std::optional<glm::vec3> Target(const Tooth& tooth, const glm::vec3& tip);
@@ -102,4 +106,5 @@ private:
     int _gold = 0;
     int _finished = 0;
     bool _reportPending = false;
+    EngravingAutoPlay _engraving;
 };

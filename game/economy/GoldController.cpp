@@ -14,6 +14,7 @@
 #include "game/economy/GoldConfig.h"
 #include "game/economy/SkinsController.h"
 #include "game/issues/braces/Braces.h"
+#include "game/issues/engraving/EngraveController.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/issues/grills/GoldenGrills.h"
@@ -35,6 +36,7 @@ void GoldController::Awake() {
     StagesController::StageFinished.Subscribe(this, &GoldController::OnStageFinished);
     Decay::Removed.Subscribe(this, &GoldController::OnPlaqueRemoved);
     Braces::Attached.Subscribe(this, &GoldController::OnBracesAttached);
+    EngraveController::TotalAccuracyChanged.Subscribe(this, &GoldController::OnTotalAccuracyChanged);
     Hole::Removed.Subscribe(this, &GoldController::OnCariesRemoved);
     DeadTooth::Pulled.Subscribe(this, &GoldController::OnDeadToothPulled);
     DeadTooth::Removed.Subscribe(this, &GoldController::OnDeadToothReplaced);
@@ -48,6 +50,7 @@ void GoldController::OnDestroy() {
     StagesController::StageFinished.Unsubscribe(this, &GoldController::OnStageFinished);
     Decay::Removed.Unsubscribe(this, &GoldController::OnPlaqueRemoved);
     Braces::Attached.Unsubscribe(this, &GoldController::OnBracesAttached);
+    EngraveController::TotalAccuracyChanged.Unsubscribe(this, &GoldController::OnTotalAccuracyChanged);
     Hole::Removed.Unsubscribe(this, &GoldController::OnCariesRemoved);
     DeadTooth::Pulled.Unsubscribe(this, &GoldController::OnDeadToothPulled);
     DeadTooth::Removed.Unsubscribe(this, &GoldController::OnDeadToothReplaced);

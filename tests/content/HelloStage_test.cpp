@@ -25,11 +25,13 @@
 #include "game/issues/braces/Braces.h"
 #include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/issues/grills/GoldenGrills.h"
+#include "game/issues/engraving/EngraveController.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "sdk/NKPSdk.h"
 #include "sdk/NKPSettings.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -338,4 +340,36 @@ TEST(HelloStage, TheBotPullsEveryDeadToothAndPushesItsReplacementIn) {
         EXPECT_EQ(removed, 4);
         EXPECT_EQ(fixed, 4);
     }
+}
+
+// The shipped stages with engravings, in order and followed by another (the last entry of a list is
+// never spawned): the bot follows each pattern spot by spot and accepts; each stage reports its
+// engraving's accuracy once, high for such care.
+TEST(HelloStage, TheBotEngravesTheShippedPatternsCarefully) {
+    std::ifstream shipped(fs::path(DefaultAssetsDir()) / "stages_control.json");
+    const nlohmann::json all = nlohmann::json::parse(shipped);
+    nlohmann::json engraved = nlohmann::json::array();
+    for (const nlohmann::json& stage : all)
+        for (const nlohmann::json& issue : stage.value("teethIssues", nlohmann::json::array()))
+            if (issue.value("issue", "") == "Engravings") {
+                engraved.push_back(stage);
+                break;
+            }
+    ASSERT_GE(engraved.size(), 3u);
+    const std::size_t stages = engraved.size();
+    engraved.push_back(all.front());
+    const fs::path assets = AssetsWithStages("engraving_assets", engraved.dump());
+    struct Accuracies {
+        std::vector<float> values;
+        void OnTotal(float accuracy) { values.push_back(accuracy); }
+    } accuracies;
+    EngraveController::TotalAccuracyChanged.Subscribe(&accuracies, &Accuracies::OnTotal);
+    engine::MemoryPrefs prefs;
+    const auto results = PlayShippedGame(prefs, static_cast<int>(stages), stages * 120.0, 2, assets, [&] {
+        EngraveController::TotalAccuracyChanged.Unsubscribe(&accuracies, &Accuracies::OnTotal);
+    });
+    ASSERT_EQ(results.size(), stages) << "the engraving stages did not finish within two minutes each";
+    for (const AutoPlayer::StageResult& r : results) EXPECT_TRUE(r.success) << "stage " << r.stage;
+    ASSERT_EQ(accuracies.values.size(), stages);
+    for (float a : accuracies.values) EXPECT_GE(a, 0.9f);
 }

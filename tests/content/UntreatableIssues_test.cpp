@@ -108,7 +108,9 @@ TEST(ShippedViews, KeepEveryRandomKind) {
         EXPECT_TRUE(LeaveOutUntreatableIssues(stages, shipped).empty()) << engine::EnumToString(kind);
         EXPECT_EQ(stages[0].teethIssues.size(), 1u) << engine::EnumToString(kind);
         EXPECT_TRUE(stages[0].AsksAtRandom(kind)) << engine::EnumToString(kind);
-        if (kind != Kind::Plaque) EXPECT_EQ(stages[0].topPlagueMax, 0) << "no stand-in plaque";
+        if (kind != Kind::Plaque) {
+            EXPECT_EQ(stages[0].topPlagueMax, 0) << "no stand-in plaque";
+        }
     }
 }
 

@@ -47,6 +47,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"clients/clients_animals", &Read<std::vector<ClientConfig>>},
         {"clients/clients_more", &Read<std::vector<ClientConfig>>},
         {"dead_tooth/config", &Read<DeadToothConfig>},
+        {"engraving/config", &Read<EngravingConfig>},
         {"faces/config", &Read<FacesConfig>},
         {"features_list", &Read<FeaturesListConfig>},
         {"gold", &Read<GoldConfig>},

@@ -29,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiEventSystem.h"
+#include "game/issues/engraving/EngravingButton.h"
 #include "game/core/StagesController.h"
 #include "game/core/TeethController.h"
 #include "game/ui/LegalLinksConfig.h"
@@ -311,9 +312,14 @@ TEST_P(MainScreensLayout, FitsTheScreenAndStillPlays) {
     const glm::vec2 size = GetParam();
     Launch(size);
     const engine::UiRect whole{{0, 0}, size};
-    for (engine::TextLabel* label : engine.FindObjectsOfType<engine::TextLabel>(true))
+    for (engine::TextLabel* label : engine.FindObjectsOfType<engine::TextLabel>(true)) {
+        // The engraving's buttons wait beyond the screen's edge until the first gem brings them in.
+        if (const auto* slide = label->gameObject().GetComponentInParent<EngravingButton>(true);
+            slide && !slide->isShowing())
+            continue;
         EXPECT_TRUE(Inside(label->gameObject().GetComponent<engine::RectTransform>()->screenRect(), whole))
             << label->gameObject().name() << " at " << size.x << "x" << size.y;
+    }
     const auto buttons = engine.FindObjectsOfType<engine::Button>(true);
     for (std::size_t i = 0; i < buttons.size(); ++i)
         for (std::size_t j = i + 1; j < buttons.size(); ++j) {
