@@ -32,6 +32,8 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       braces(store.Get<BracesConfig>("braces/config")),
       caries(store.Get<HoleConfig>("caries/config")),
       water(store.Get<WaterConfig>("water/config")),
+      sharpening(store.Get<SharpeningConfig>("sharpening/config")),
+      destruction(store.Get<DestructionConfig>("destruction/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
       templates(materials),
       sfx(GameSounds::Shared()),
@@ -95,6 +97,15 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
     if (!(water.minSize > 0.0f) || water.maxSize < water.minSize)
         lines.push_back("water/config.json: minSize and maxSize: need 0 < minSize <= maxSize, got " +
                         std::to_string(water.minSize) + " and " + std::to_string(water.maxSize));
+    // A tooth that could never count as done, or a blink with nothing to blink in.
+    for (const auto& [config, file] : {std::pair<const FragmentChippingConfig*, const char*>{&sharpening, "sharpening/config.json"},
+                                       std::pair<const FragmentChippingConfig*, const char*>{&destruction, "destruction/config.json"}}) {
+        auto found = config->Problems(file);
+        lines.insert(lines.end(), found.begin(), found.end());
+        if (!config->fragmentBlinkingMaterial.empty() && !templates.FindMaterial(config->fragmentBlinkingMaterial))
+            lines.push_back(std::string(file) + ": fragmentBlinkingMaterial: no material named \"" +
+                            config->fragmentBlinkingMaterial + "\"");
+    }
     // A reminder due at once (or in the past) would greet the player on every start.
     for (std::size_t i = 0; i < localNotifications.notifications.size(); ++i)
         if (localNotifications.notifications[i].hoursInterval <= 0)

@@ -19,7 +19,9 @@
 #include "game/economy/StudioUpgradesConfig.h"
 #include "game/issues/braces/BracesConfig.h"
 #include "game/issues/caries/HoleConfig.h"
+#include "game/issues/destruction/DestructionConfig.h"
 #include "game/issues/plaque/DecayConfig.h"
+#include "game/issues/sharpening/SharpeningConfig.h"
 #include "game/issues/water/WaterConfig.h"
 #include "game/services/AdsConfig.h"
 #include "game/services/FeaturesListConfig.h"
@@ -65,6 +67,8 @@ struct GameAssets {
     BracesConfig& braces;
     HoleConfig& caries;
     WaterConfig& water;
+    SharpeningConfig& sharpening;
+    DestructionConfig& destruction;
     std::vector<MaterialDefinition>& materials;
     // The templates and materials that the assets above name; built from `materials`.
     TemplateRegistry templates;

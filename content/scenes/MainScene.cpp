@@ -34,7 +34,11 @@
 #include "game/economy/StudioUpgradesInstaller.h"
 #include "game/issues/braces/BracesInstaller.h"
 #include "game/issues/caries/HoleInstaller.h"
+#include "game/issues/destruction/DestructionBlinkMaterialController.h"
+#include "game/issues/destruction/DestructionInstaller.h"
 #include "game/issues/plaque/DecayInstaller.h"
+#include "game/issues/sharpening/SharpeningBlinkingMaterialController.h"
+#include "game/issues/sharpening/SharpeningInstaller.h"
 #include "game/issues/water/WaterInstaller.h"
 #include "game/services/AdsController.h"
 #include "game/services/AdsInstaller.h"
@@ -76,6 +80,8 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<BracesInstaller>(a.braces);
     context.AddInstaller<HoleInstaller>(a.caries);
     context.AddInstaller<WaterInstaller>(a.water);
+    context.AddInstaller<SharpeningInstaller>(a.sharpening);
+    context.AddInstaller<DestructionInstaller>(a.destruction);
     context.AddInstaller<SFXInstaller>(a.sfx);
     context.AddInstaller<MusicInstaller>(a.music);
     context.AddInstaller<HapticFeedbackInstaller>(a.haptics);
@@ -159,6 +165,8 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     AddSoundEffects(scene);
     AddMusic(scene);
     scene.CreateObject("HapticFeedbackController").AddComponent<HapticFeedbackController>();
+    scene.CreateObject("SharpeningBlinkingMaterialController").AddComponent<SharpeningBlinkingMaterialController>();
+    scene.CreateObject("DestructionBlinkMaterialController").AddComponent<DestructionBlinkMaterialController>();
     AddCameraAndLight(scene);
     // The studio around the chair, so that the scene behind the screens is never empty.
     scene.Instantiate(assets.templates.FindTemplate("studio_room"));

@@ -5,9 +5,11 @@
 
 #include "content/templates/BracesView.h"
 #include "content/templates/CariesView.h"
+#include "content/templates/DestructionView.h"
 #include "content/templates/ClientViewTemplate.h"
 #include "content/templates/FaceTemplate.h"
 #include "content/templates/PlaqueView.h"
+#include "content/templates/SharpeningView.h"
 #include "content/templates/StudioTemplate.h"
 #include "content/templates/TeethTemplate.h"
 #include "content/templates/WaterView.h"
@@ -25,6 +27,8 @@ TemplateRegistry::TemplateRegistry(const std::vector<MaterialDefinition>& materi
     RegisterBracesView(*this);
     RegisterCariesView(*this);
     RegisterWaterView(*this);
+    RegisterSharpeningView(*this);
+    RegisterDestructionView(*this);
     RegisterTeethTemplates(*this);
     RegisterFaceTemplates(*this);
     RegisterClientViewTemplates(*this);

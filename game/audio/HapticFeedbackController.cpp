@@ -12,6 +12,7 @@
 #include "game/issues/braces/Braces.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/plaque/DecayFragment.h"
+#include "game/issues/sharpening/SharpeningFragment.h"
 
 using engine::HapticPattern;
 
@@ -25,12 +26,12 @@ void HapticFeedbackController::Awake() {
     Hole::ProgressChanged.Subscribe(this, &HapticFeedbackController::OnHoleProgressChanged);
     Braces::Attached.Subscribe(this, &HapticFeedbackController::OnBracesAttached);
     ToggleHapticsButton::HapticsToggled.Subscribe(this, &HapticFeedbackController::OnHapticsToggled);
+    SharpeningFragment::Removed.Subscribe(this, &HapticFeedbackController::OnSharpeningFragmentRemoved);
     // To come with their features, subscribed here and let go in OnDestroy:
     //   DeadTooth.RemovingStarted          -> OnDeadToothRemovingStarted()
     //   DeadTooth.ProgressChanged          -> OnDeadToothProgressChanged(progress)
     //   GoldenGrills.ProgressChanged       -> OnGoldenGrillsProgressChanged()
     //   GemView.Attached                   -> OnGemAttached()
-    //   SharpeningFragment.Removed         -> OnSharpeningFragmentRemoved(shouldBePeeled)
 }
 
 void HapticFeedbackController::OnDestroy() {
@@ -39,6 +40,7 @@ void HapticFeedbackController::OnDestroy() {
     Hole::ProgressChanged.Unsubscribe(this, &HapticFeedbackController::OnHoleProgressChanged);
     Braces::Attached.Unsubscribe(this, &HapticFeedbackController::OnBracesAttached);
     ToggleHapticsButton::HapticsToggled.Unsubscribe(this, &HapticFeedbackController::OnHapticsToggled);
+    SharpeningFragment::Removed.Unsubscribe(this, &HapticFeedbackController::OnSharpeningFragmentRemoved);
 }
 
 // The timers keep falling below zero: only "has the interval passed" matters.

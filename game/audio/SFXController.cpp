@@ -17,7 +17,9 @@
 #include "game/core/Tooth.h"
 #include "game/issues/braces/Braces.h"
 #include "game/issues/caries/Hole.h"
+#include "game/issues/destruction/DestructionFragment.h"
 #include "game/issues/plaque/DecayFragment.h"
+#include "game/issues/sharpening/SharpeningFragment.h"
 
 void SFXController::Inject(const engine::di::Container& container) { container.Fill(_config); }
 
@@ -48,6 +50,8 @@ void SFXController::Awake() {
     SFXButton::RequestNegativeSoundEffect.Subscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Subscribe(this, &SFXController::OnPurchaseSoundRequested);
     SFXEnabledToggle::SfxToggled.Subscribe(this, &SFXController::OnSfxToggled);
+    SharpeningFragment::Removed.Subscribe(this, &SFXController::OnSharpeningFragmentRemoved);
+    DestructionFragment::Removed.Subscribe(this, &SFXController::OnDestructionFragmentRemoved);
     // To come with their features, subscribed here and let go in OnDestroy:
     //   SkinsController.SkinUnlocked          -> one-shot skinUnlocked
     //   SkinsController.SkinUnlockingStarted  -> PlayRoulette()
@@ -55,7 +59,6 @@ void SFXController::Awake() {
     //   DeadTooth.RemovingStarted             -> OnDeadToothRemovingStarted()
     //   DeadTooth.ProgressChanged             -> OnDeadToothProgressChanged(progress)
     //   GoldenGrillsFragment.Removed          -> FeedLoop(paintLoop)
-    //   SharpeningFragment.Removed, DestructionFragment.Removed -> FeedLoop(drillLoop)
 }
 
 void SFXController::OnDestroy() {
@@ -69,6 +72,8 @@ void SFXController::OnDestroy() {
     SFXButton::RequestNegativeSoundEffect.Unsubscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Unsubscribe(this, &SFXController::OnPurchaseSoundRequested);
     SFXEnabledToggle::SfxToggled.Unsubscribe(this, &SFXController::OnSfxToggled);
+    SharpeningFragment::Removed.Unsubscribe(this, &SFXController::OnSharpeningFragmentRemoved);
+    DestructionFragment::Removed.Unsubscribe(this, &SFXController::OnDestructionFragmentRemoved);
 }
 
 // Once every object exists, so the toggle hears the first state.
@@ -136,6 +141,15 @@ void SFXController::OnPlaqueFragmentRemoved() {
     if (_playSoundTimer > 0.0f) return;
     _playSoundTimer = _playSoundTimeLimit;
     PlayRandom(_config->plaquePeeled);
+}
+
+// The same drill for a piece to grind off and for one that should have stayed.
+void SFXController::OnSharpeningFragmentRemoved(bool) {
+    if (_config) FeedLoop(_config->drillLoop);
+}
+
+void SFXController::OnDestructionFragmentRemoved() {
+    if (_config) FeedLoop(_config->drillLoop);
 }
 
 void SFXController::OnHoleFillingUp() {

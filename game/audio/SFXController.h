@@ -49,6 +49,8 @@ public:
     void OnPlaqueFragmentRemoved();
     void OnBracesAttached();
     void OnHoleFillingUp();
+    void OnSharpeningFragmentRemoved(bool shouldBePeeled);
+    void OnDestructionFragmentRemoved();
     void OnPositiveSoundRequested();
     void OnNegativeSoundRequested();
     void OnPurchaseSoundRequested();

@@ -16,6 +16,7 @@
 #include "game/issues/braces/Braces.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/plaque/Decay.h"
+#include "game/issues/sharpening/Sharpening.h"
 #include "game/services/RemoteConfig.h"
 
 void GoldController::Inject(const engine::di::Container& container) {
@@ -32,6 +33,7 @@ void GoldController::Awake() {
     StagesController::StageStarted.Subscribe(this, &GoldController::OnStageStarted);
     StagesController::StageFinished.Subscribe(this, &GoldController::OnStageFinished);
     Decay::Removed.Subscribe(this, &GoldController::OnPlaqueRemoved);
+    Sharpening::Removed.Subscribe(this, &GoldController::OnToothSharpened);
     Braces::Attached.Subscribe(this, &GoldController::OnBracesAttached);
     Hole::Removed.Subscribe(this, &GoldController::OnCariesRemoved);
     SkinsController::SkinUnlocked.Subscribe(this, &GoldController::OnSkinPurchased);
@@ -42,6 +44,7 @@ void GoldController::OnDestroy() {
     StagesController::StageStarted.Unsubscribe(this, &GoldController::OnStageStarted);
     StagesController::StageFinished.Unsubscribe(this, &GoldController::OnStageFinished);
     Decay::Removed.Unsubscribe(this, &GoldController::OnPlaqueRemoved);
+    Sharpening::Removed.Unsubscribe(this, &GoldController::OnToothSharpened);
     Braces::Attached.Unsubscribe(this, &GoldController::OnBracesAttached);
     Hole::Removed.Unsubscribe(this, &GoldController::OnCariesRemoved);
     SkinsController::SkinUnlocked.Unsubscribe(this, &GoldController::OnSkinPurchased);
