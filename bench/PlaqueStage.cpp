@@ -9,6 +9,10 @@
 // the two frames before), BM_WaterStageFrame with droplets on every tooth and the suction tool (a
 // sucked droplet counts as a piece off).
 //
+// BM_SharpeningStageFrame and BM_DestructionStageFrame: the same with every tooth to reshape into a
+// point (the sharpener grinding the blinking corners, pieces falling in cascades) or broken (the
+// drill taking the loose pieces off).
+//
 // BM_BracesStageFrame: the same with a brace to place on each of the 32 teeth instead: the ghosts blink,
 // the sweeping inserter places them one by one (swinging out after each), wires join the neighbours,
 // and once the last is in the teeth straighten while the result screen comes. A "peel" frame there is
@@ -59,8 +63,12 @@
 #include "game/issues/braces/Braces.h"
 #include "game/issues/braces/BracesInserterTool.h"
 #include "game/issues/caries/Hole.h"
+#include "game/issues/destruction/Destruction.h"
+#include "game/issues/destruction/DestructionFragment.h"
 #include "game/issues/plaque/Decay.h"
 #include "game/issues/plaque/DecayFragment.h"
+#include "game/issues/sharpening/Sharpening.h"
+#include "game/issues/sharpening/SharpeningFragment.h"
 #include "game/issues/water/Water.h"
 #include "sdk/NKPSdk.h"
 #include "support/CountingNew.h"
@@ -130,6 +138,7 @@ struct PlaqueCounts {
     int fragments = 0;
     int layers = 0;
     void OnFragment() { ++fragments; }
+    void OnSharpeningFragment(bool) { ++fragments; }
     void OnLayer() { ++layers; }
 };
 
@@ -171,6 +180,10 @@ public:
         Braces::Attached.Subscribe(&counts, &PlaqueCounts::OnFragment);
         Hole::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
         Water::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
+        SharpeningFragment::Removed.Subscribe(&counts, &PlaqueCounts::OnSharpeningFragment);
+        Sharpening::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
+        DestructionFragment::Removed.Subscribe(&counts, &PlaqueCounts::OnFragment);
+        Destruction::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
         return true;
     }
     ~PlaqueStageGame() {
@@ -179,6 +192,10 @@ public:
         Braces::Attached.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
         Hole::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
         Water::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
+        SharpeningFragment::Removed.Unsubscribe(&counts, &PlaqueCounts::OnSharpeningFragment);
+        Sharpening::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
+        DestructionFragment::Removed.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
+        Destruction::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
         engine.Shutdown();
         NKPSdk::Reset();
     }
@@ -283,11 +300,15 @@ void BM_PlaqueStageFrame(benchmark::State& state) { MeasureStageFrames(state, Ki
 void BM_BracesStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Braces); }
 void BM_CariesStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Caries); }
 void BM_WaterStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::SuckWater); }
+void BM_SharpeningStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::ShapeChange); }
+void BM_DestructionStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Destruction); }
 
 BENCHMARK(BM_PlaqueStageFrame)->Arg(32)->Arg(2)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BracesStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CariesStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaterStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SharpeningStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestructionStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -98,8 +98,9 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
         lines.push_back("water/config.json: minSize and maxSize: need 0 < minSize <= maxSize, got " +
                         std::to_string(water.minSize) + " and " + std::to_string(water.maxSize));
     // A tooth that could never count as done, or a blink with nothing to blink in.
-    for (const auto& [config, file] : {std::pair<const FragmentChippingConfig*, const char*>{&sharpening, "sharpening/config.json"},
-                                       std::pair<const FragmentChippingConfig*, const char*>{&destruction, "destruction/config.json"}}) {
+    for (const auto& [config, file] :
+         {std::pair<const FragmentChippingConfig*, const char*>{&sharpening, "sharpening/config.json"},
+          std::pair<const FragmentChippingConfig*, const char*>{&destruction, "destruction/config.json"}}) {
         auto found = config->Problems(file);
         lines.insert(lines.end(), found.begin(), found.end());
         if (!config->fragmentBlinkingMaterial.empty() && !templates.FindMaterial(config->fragmentBlinkingMaterial))

@@ -47,7 +47,8 @@ const std::array<engine::MeshPtr, kChunkLooks>& ChunkMeshes() {
             engine::MeshPtr mesh = engine::Primitives::Sphere(0.5f, 7, 4);
             for (glm::vec3& v : mesh->vertices) {
                 const glm::vec3 d = glm::normalize(v);
-                const float bump = std::sin(d.x * 9.0f + k * 1.7f) * std::cos(d.y * 7.0f - k) * std::sin(d.z * 8.0f + k);
+                const float bump =
+                    std::sin(d.x * 9.0f + k * 1.7f) * std::cos(d.y * 7.0f - k) * std::sin(d.z * 8.0f + k);
                 v = d * (0.5f + 0.12f * bump);
             }
             engine::Primitives::RecalculateNormals(*mesh);
@@ -85,9 +86,8 @@ BrokenTooth BrokenToothOf(const engine::Mesh& crown, const engine::ToothShape& s
                 const float across = (static_cast<float>(c) - 0.5f * (kColumns - 1)) * cell.x * (r == 1 ? 0.85f : 1.0f);
                 piece.position = {across, bottom + (static_cast<float>(r) + 0.5f) * cell.y,
                                   (static_cast<float>(l) - 0.5f * (kLayers - 1)) * cell.z};
-                piece.rotation = glm::quat(glm::radians(glm::vec3(Scramble(n) * 40.0f - 20.0f,
-                                                                  Scramble(n + 17) * 60.0f - 30.0f,
-                                                                  Scramble(n + 31) * 40.0f - 20.0f)));
+                piece.rotation = glm::quat(glm::radians(glm::vec3(
+                    Scramble(n) * 40.0f - 20.0f, Scramble(n + 17) * 60.0f - 30.0f, Scramble(n + 31) * 40.0f - 20.0f)));
                 piece.scale = cell * kPieceFill * (0.9f + 0.2f * Scramble(n + 5));
                 piece.look = static_cast<int>(n % kChunkLooks);
                 broken.pieces.push_back(piece);
@@ -128,13 +128,13 @@ void RegisterDestructionView(TemplateRegistry& registry) {
     // One broken tooth per crown mesh, as for the plaque shells (and keeping that crown alive with it).
     auto broken = std::make_shared<std::map<engine::MeshPtr, BrokenTooth>>();
     const engine::MaterialPtr material = registry.Material("tooth_broken");
-    registry.SetIssueViewBuilder(ToothIssueDefinition::Destruction,
-                                 [broken, material](engine::Scene& scene, engine::Transform& tooth,
-                                                    const ToothDesign& design) -> engine::GameObject* {
-                                     if (!design.mesh) return nullptr;
-                                     auto it = broken->find(design.mesh);
-                                     if (it == broken->end())
-                                         it = broken->emplace(design.mesh, BrokenToothOf(*design.mesh, design.shape)).first;
-                                     return BuildDestructionView(scene, tooth, it->second, material);
-                                 });
+    registry.SetIssueViewBuilder(
+        ToothIssueDefinition::Destruction,
+        [broken, material](engine::Scene& scene, engine::Transform& tooth,
+                           const ToothDesign& design) -> engine::GameObject* {
+            if (!design.mesh) return nullptr;
+            auto it = broken->find(design.mesh);
+            if (it == broken->end()) it = broken->emplace(design.mesh, BrokenToothOf(*design.mesh, design.shape)).first;
+            return BuildDestructionView(scene, tooth, it->second, material);
+        });
 }

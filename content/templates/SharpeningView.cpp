@@ -28,6 +28,8 @@ constexpr float kCellFill = 0.94f;
 constexpr float kCellRounding = 0.12f;
 constexpr float kDepthOfCrown = 0.5f;
 constexpr float kDepthOfPitch = 2.5f;
+constexpr int kSharpeningMinColumns = 7;
+constexpr int kSharpeningMinRows = 10;
 
 }  // namespace
 
@@ -35,6 +37,9 @@ SharpeningCells SharpeningCellsOf(const engine::ToothShape& crown, float cellSiz
     SharpeningCells grid;
     const float w = crown.size.x, h = crown.size.y;
     if (!(w > 0.0f) || !(h > 0.0f) || !(cellSize > 0.0f)) return grid;
+    // Narrow or short crowns get finer cells: a corner a cell or two across would not hold together.
+    cellSize =
+        std::min({cellSize, w / static_cast<float>(kSharpeningMinColumns), h / static_cast<float>(kSharpeningMinRows)});
     const int rows = std::max(4, static_cast<int>(std::lround(h / cellSize)));
     const float s = h / static_cast<float>(rows);
     const int cols = std::max(3, static_cast<int>(std::lround(w / s)));
@@ -48,7 +53,8 @@ SharpeningCells SharpeningCellsOf(const engine::ToothShape& crown, float cellSiz
             const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(cols - 1)) * s;
             if (std::abs(x) > halfWidth) continue;
             const float u = std::abs(x) / (0.5f * w);
-            const bool keep = v <= kWedgeStart || u <= (1.0f - v) / (1.0f - kWedgeStart) + kWedgeMarginCells * s / (0.5f * w);
+            const bool keep =
+                v <= kWedgeStart || u <= (1.0f - v) / (1.0f - kWedgeStart) + kWedgeMarginCells * s / (0.5f * w);
             grid.cells.push_back({glm::vec3(x, -0.5f * h + (static_cast<float>(j) + 0.5f) * s, z), !keep});
         }
     }

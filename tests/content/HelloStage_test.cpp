@@ -172,7 +172,9 @@ TEST_P(HelloStagePlaced, TheBotTreatsEveryPlacedTooth) {
 
 INSTANTIATE_TEST_SUITE_P(Mechanics, HelloStagePlaced,
                          ::testing::Values(PlacedIssuesCase{"caries", ToothIssueDefinition::Caries},
-                                           PlacedIssuesCase{"water", ToothIssueDefinition::SuckWater}),
+                                           PlacedIssuesCase{"water", ToothIssueDefinition::SuckWater},
+                                           PlacedIssuesCase{"sharpening", ToothIssueDefinition::ShapeChange},
+                                           PlacedIssuesCase{"destruction", ToothIssueDefinition::Destruction}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A player who has played two stages, on a seed where the third stage leaves the last plaque on the

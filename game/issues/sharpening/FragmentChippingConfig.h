@@ -10,8 +10,8 @@
 // counts as done, and how the marked pieces blink while their cleaning stage is on.
 struct FragmentChippingConfig {
     std::string assetName;
-    float fragmentJumpAwayForwardForce = 1.0f;  // largest push backward when a piece comes off
-    float fragmentJumpAwaySidesForce = 0.5f;    // bound of the sideways and up-down pushes
+    float fragmentJumpAwayForwardForce = 1.0f;   // largest push backward when a piece comes off
+    float fragmentJumpAwaySidesForce = 0.5f;     // bound of the sideways and up-down pushes
     float fragmentJumpAwayRotationForce = 5.0f;  // scale of the spin (sharpening only)
     float toBeRemovedFragmentHealth = 0.1f;      // seconds of contact, a piece to take off
     float toStayFragmentHealth = 0.5f;           // seconds of contact, a piece meant to stay

@@ -68,23 +68,42 @@ void Sharpening::AfterPeel() {
     if (!_sharpened) IslandTest();
 }
 
+// A piece that falls during the test asks for another one; rather than nesting it, the test goes round
+// the list again once it is through, until a round drops nothing. The pieces that fall are the same
+// (losing a supporter never holds a piece up), and each piece's fall still reaches the completion
+// count at once; only the order in which a cascade's pieces go can differ.
 void Sharpening::IslandTest() {
-    const std::vector<ChippingFragment*>& pieces = toRemove();
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (_sharpened) return;
-        auto* fragment = static_cast<SharpeningFragment*>(pieces[i]);
-        if (fragment->peeled()) continue;
-        if (CountSupporters(*fragment) < kSupportersNeeded) fragment->PeelOff();
+    if (_testing) {
+        _testAgain = true;
+        return;
     }
+    _testing = true;
+    engine::PhysicsWorld& world = scene().System<engine::PhysicsWorld>();
+    const std::vector<ChippingFragment*>& pieces = toRemove();
+    do {
+        _testAgain = false;
+        // One sync a round: within it only pieces come off, and their colliders leave at once.
+        world.SyncTransforms();
+        for (std::size_t i = 0; i < pieces.size() && !_sharpened; ++i) {
+            auto* fragment = static_cast<SharpeningFragment*>(pieces[i]);
+            if (!fragment->peeled() && CountSupportersAsIs(*fragment) < kSupportersNeeded) fragment->PeelOff();
+        }
+    } while (_testAgain && !_sharpened);
+    _testing = false;
 }
 
 int Sharpening::CountSupporters(const SharpeningFragment& fragment) {
+    scene().System<engine::PhysicsWorld>().SyncTransforms();
+    return CountSupportersAsIs(fragment);
+}
+
+int Sharpening::CountSupportersAsIs(const SharpeningFragment& fragment) {
     const auto* sphere = dynamic_cast<const engine::SphereCollider*>(fragment.colliderCached());
     const engine::MeshRenderer* look = fragment.meshRenderer();
     if (!sphere || !look) return kSupportersNeeded;  // nothing to test it by: it stays
     const glm::vec3 centre = look->bounds().center();
-    scene().System<engine::PhysicsWorld>().OverlapSphere(centre, 2.0f * sphere->radius(),
-                                                         engine::LayerMask::kEverything, _overlaps);
+    scene().System<engine::PhysicsWorld>().OverlapSphereAsIs(centre, 2.0f * sphere->radius(),
+                                                             engine::LayerMask::kEverything, _overlaps);
     int supporters = 0;
     for (const engine::Collider* other : _overlaps) {
         if (other == sphere) continue;

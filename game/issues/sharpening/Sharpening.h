@@ -20,8 +20,8 @@ class SharpeningFragment;
 // After any piece comes off (either kind), every piece to grind off that is still attached is tested
 // for support: the colliders overlapping a sphere of twice its collider's radius around the middle of
 // its look, not counting its own, those of pieces meant to stay, nor those of pieces already off. With
-// more than kSupportersNeeded - 1 of them it stays; otherwise it falls too, which runs the test again
-// from inside: pieces fall in cascades, each once.
+// more than kSupportersNeeded - 1 of them it stays; otherwise it falls too, and the test goes round
+// again: pieces fall in cascades, each once.
 class Sharpening : public ChippingLayer {
 public:
     // A tooth was sharpened: raised once, just before its ShapeChange is marked fixed (gold).
@@ -54,8 +54,12 @@ protected:
 
 private:
     void IslandTest();
+    // CountSupporters with the physics as last synced.
+    int CountSupportersAsIs(const SharpeningFragment& fragment);
 
     const SharpeningConfig* _config = nullptr;
     bool _sharpened = false;
+    bool _testing = false;                     // an island test is going round
+    bool _testAgain = false;                   // a piece fell during it
     std::vector<engine::Collider*> _overlaps;  // reused by every island test
 };
