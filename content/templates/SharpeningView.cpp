@@ -59,8 +59,8 @@ SharpeningCells SharpeningCellsOf(const engine::ToothShape& crown, float cellSiz
         }
     }
     engine::ToothShape tile;
-    tile.size = {kCellFill * s, kCellFill * s, depth};
-    tile.cornerRadius = kCellRounding * s;
+    tile.size = glm::vec3(kCellFill * s, kCellFill * s, depth) / kSharpeningCellScale;
+    tile.cornerRadius = kCellRounding * s / kSharpeningCellScale;
     tile.taper = 1.0f;
     tile.cuspHeight = 0.0f;
     tile.subdivisions = 2;
@@ -79,6 +79,7 @@ engine::GameObject* BuildSharpeningView(engine::Scene& scene, engine::Transform&
         engine::GameObject& go = scene.CreateObject("Fragment_" + std::to_string(i), &view.transform());
         go.SetLayer(layer);
         go.transform().SetLocalPosition(cell.position);
+        go.transform().SetLocalScale(glm::vec3(kSharpeningCellScale));
         go.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
         auto& collider = go.AddComponent<engine::SphereCollider>();
         collider.SetIsTrigger(true);

@@ -25,9 +25,13 @@ struct SharpeningCells {
 
 // The grid's pitch: a front incisor is about 8 cells wide.
 inline constexpr float kSharpeningCellSize = 0.04f;
-// A cell reaches twice the pitch: its neighbours hold it up (a cell to be ground off stays while more
-// than nine attached ones are within reach), and the tool takes off a patch of them at once.
+// A cell's collider is authored at twice the pitch on a cell object of half size: its support is
+// looked for within twice that authored radius (a cell to be ground off stays while more than nine
+// attached ones are that near), while in the world it reaches one pitch, so the tool takes a small
+// patch at once and neighbouring colliders overlap little (each moving collider costs the physics
+// its overlaps).
 inline constexpr float kSharpeningReachOfSpacing = 2.0f;
+inline constexpr float kSharpeningCellScale = 0.5f;
 
 SharpeningCells SharpeningCellsOf(const engine::ToothShape& crown, float cellSize = kSharpeningCellSize);
 
