@@ -15,6 +15,10 @@
 // blink, every piece it touches flies into place (a sprayed piece counts as a piece off), and plated
 // teeth take the skin.
 //
+// BM_SharpeningStageFrame and BM_DestructionStageFrame: the same with every tooth to reshape into a
+// point (the sharpener grinding the blinking corners, pieces falling in cascades) or broken (the
+// drill taking the loose pieces off).
+//
 // BM_BracesStageFrame: the same with a brace to place on each of the 32 teeth instead: the ghosts blink,
 // the sweeping inserter places them one by one (swinging out after each), wires join the neighbours,
 // and once the last is in the teeth straighten while the result screen comes. A "peel" frame there is
@@ -73,8 +77,12 @@
 #include "game/issues/grills/GoldenGrills.h"
 #include "game/issues/grills/GoldenGrillsFragment.h"
 #include "game/issues/engraving/EngravingToolRaycaster.h"
+#include "game/issues/destruction/Destruction.h"
+#include "game/issues/destruction/DestructionFragment.h"
 #include "game/issues/plaque/Decay.h"
 #include "game/issues/plaque/DecayFragment.h"
+#include "game/issues/sharpening/Sharpening.h"
+#include "game/issues/sharpening/SharpeningFragment.h"
 #include "game/issues/water/Water.h"
 #include "sdk/NKPSdk.h"
 #include "support/CountingNew.h"
@@ -144,6 +152,7 @@ struct PlaqueCounts {
     int fragments = 0;
     int layers = 0;
     void OnFragment() { ++fragments; }
+    void OnSharpeningFragment(bool) { ++fragments; }
     void OnLayer() { ++layers; }
     void OnGem(engine::Transform*) { ++fragments; }
 };
@@ -192,6 +201,10 @@ public:
         GoldenGrillsFragment::Removed.Subscribe(&counts, &PlaqueCounts::OnFragment);
         GoldenGrills::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
         EngravingToolRaycaster::GemPlaced.Subscribe(&counts, &PlaqueCounts::OnGem);
+        SharpeningFragment::Removed.Subscribe(&counts, &PlaqueCounts::OnSharpeningFragment);
+        Sharpening::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
+        DestructionFragment::Removed.Subscribe(&counts, &PlaqueCounts::OnFragment);
+        Destruction::Removed.Subscribe(&counts, &PlaqueCounts::OnLayer);
         return true;
     }
     ~PlaqueStageGame() {
@@ -206,6 +219,10 @@ public:
         GoldenGrillsFragment::Removed.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
         GoldenGrills::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
         EngravingToolRaycaster::GemPlaced.Unsubscribe(&counts, &PlaqueCounts::OnGem);
+        SharpeningFragment::Removed.Unsubscribe(&counts, &PlaqueCounts::OnSharpeningFragment);
+        Sharpening::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
+        DestructionFragment::Removed.Unsubscribe(&counts, &PlaqueCounts::OnFragment);
+        Destruction::Removed.Unsubscribe(&counts, &PlaqueCounts::OnLayer);
         engine.Shutdown();
         NKPSdk::Reset();
     }
@@ -323,6 +340,8 @@ void BM_WaterStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kin
 void BM_DeadToothStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Decay); }
 void BM_GrillsStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::GoldenGrill); }
 void BM_EngravingStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Engravings); }
+void BM_SharpeningStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::ShapeChange); }
+void BM_DestructionStageFrame(benchmark::State& state) { MeasureStageFrames(state, Kind::Destruction); }
 
 BENCHMARK(BM_PlaqueStageFrame)->Arg(32)->Arg(2)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BracesStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -331,6 +350,8 @@ BENCHMARK(BM_WaterStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Un
 BENCHMARK(BM_DeadToothStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrillsStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngravingStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SharpeningStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestructionStageFrame)->Arg(32)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,6 +14,8 @@
 //   swap_median_ms            waiting for the last frame's pixels and the display
 //   triangles, draw_calls     of the last frame
 //
+// BM_WindowFrameSharpening and BM_WindowFrameDestruction: every tooth to reshape into a point, or broken.
+//
 // BM_WindowFrameBraces: the same with a brace to place on every tooth (the bot placing them, ghosts
 // blinking, wires joining, the inserter swinging out after each) instead of plaque.
 // BM_WindowFrameDeadTeeth: every tooth dead, wobbling, the bot pulling them one by one.
@@ -176,6 +178,10 @@ BENCHMARK(BM_WindowFrameBraces)->Iterations(FramesToMeasure())->UseManualTime()-
 BENCHMARK(BM_WindowFrameDeadTeeth)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrameGrills)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrameEngraving)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_WindowFrameSharpening(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::ShapeChange); }
+void BM_WindowFrameDestruction(benchmark::State& state) { MeasureWindowFrames(state, ToothIssueDefinition::Destruction); }
+BENCHMARK(BM_WindowFrameSharpening)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameDestruction)->Iterations(FramesToMeasure())->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -38,6 +38,8 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       water(store.Get<WaterConfig>("water/config")),
       grills(store.Get<GoldenGrillsConfig>("grills/config")),
       engraving(store.Get<EngravingConfig>("engraving/config")),
+      sharpening(store.Get<SharpeningConfig>("sharpening/config")),
+      destruction(store.Get<DestructionConfig>("destruction/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
       templates(materials),
       sfx(GameSounds::Shared()),
@@ -106,6 +108,16 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
     for (const std::string& line : grills.Problems()) lines.push_back(line);
     const auto engravingLines = CheckEngravings(engraving, stages_control, {&skins, &skinsMoreBling}, templates);
     lines.insert(lines.end(), engravingLines.begin(), engravingLines.end());
+    // A tooth that could never count as done, or a blink with nothing to blink in.
+    for (const auto& [config, file] :
+         {std::pair<const FragmentChippingConfig*, const char*>{&sharpening, "sharpening/config.json"},
+          std::pair<const FragmentChippingConfig*, const char*>{&destruction, "destruction/config.json"}}) {
+        auto found = config->Problems(file);
+        lines.insert(lines.end(), found.begin(), found.end());
+        if (!config->fragmentBlinkingMaterial.empty() && !templates.FindMaterial(config->fragmentBlinkingMaterial))
+            lines.push_back(std::string(file) + ": fragmentBlinkingMaterial: no material named \"" +
+                            config->fragmentBlinkingMaterial + "\"");
+    }
     // A reminder due at once (or in the past) would greet the player on every start.
     for (std::size_t i = 0; i < localNotifications.notifications.size(); ++i)
         if (localNotifications.notifications[i].hoursInterval <= 0)

@@ -22,7 +22,9 @@
 #include "game/issues/dead_tooth/DeadToothConfig.h"
 #include "game/issues/grills/GoldenGrillsConfig.h"
 #include "game/issues/engraving/EngravingConfig.h"
+#include "game/issues/destruction/DestructionConfig.h"
 #include "game/issues/plaque/DecayConfig.h"
+#include "game/issues/sharpening/SharpeningConfig.h"
 #include "game/issues/water/WaterConfig.h"
 #include "game/services/AdsConfig.h"
 #include "game/services/FeaturesListConfig.h"
@@ -71,6 +73,8 @@ struct GameAssets {
     WaterConfig& water;
     GoldenGrillsConfig& grills;
     EngravingConfig& engraving;
+    SharpeningConfig& sharpening;
+    DestructionConfig& destruction;
     std::vector<MaterialDefinition>& materials;
     // The templates and materials that the assets above name; built from `materials`.
     TemplateRegistry templates;

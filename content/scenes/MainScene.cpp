@@ -38,7 +38,11 @@
 #include "game/issues/grills/GoldenGrillsInstaller.h"
 #include "game/issues/engraving/EngraveController.h"
 #include "game/issues/engraving/EngravingInstaller.h"
+#include "game/issues/destruction/DestructionBlinkMaterialController.h"
+#include "game/issues/destruction/DestructionInstaller.h"
 #include "game/issues/plaque/DecayInstaller.h"
+#include "game/issues/sharpening/SharpeningBlinkingMaterialController.h"
+#include "game/issues/sharpening/SharpeningInstaller.h"
 #include "game/issues/water/WaterInstaller.h"
 #include "game/services/AdsController.h"
 #include "game/services/AdsInstaller.h"
@@ -83,6 +87,8 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<WaterInstaller>(a.water);
     context.AddInstaller<GoldenGrillsInstaller>(a.grills);
     context.AddInstaller<EngravingInstaller>(a.engraving);
+    context.AddInstaller<SharpeningInstaller>(a.sharpening);
+    context.AddInstaller<DestructionInstaller>(a.destruction);
     context.AddInstaller<SFXInstaller>(a.sfx);
     context.AddInstaller<MusicInstaller>(a.music);
     context.AddInstaller<HapticFeedbackInstaller>(a.haptics);
@@ -167,6 +173,8 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     AddSoundEffects(scene);
     AddMusic(scene);
     scene.CreateObject("HapticFeedbackController").AddComponent<HapticFeedbackController>();
+    scene.CreateObject("SharpeningBlinkingMaterialController").AddComponent<SharpeningBlinkingMaterialController>();
+    scene.CreateObject("DestructionBlinkMaterialController").AddComponent<DestructionBlinkMaterialController>();
     AddCameraAndLight(scene);
     // The studio around the chair, so that the scene behind the screens is never empty.
     scene.Instantiate(assets.templates.FindTemplate("studio_room"));

@@ -5,6 +5,7 @@
 
 #include "content/templates/BracesView.h"
 #include "content/templates/CariesView.h"
+#include "content/templates/DestructionView.h"
 #include "content/templates/ClientViewTemplate.h"
 #include "content/templates/DeadToothView.h"
 #include "content/templates/FaceTemplate.h"
@@ -13,6 +14,7 @@
 #include "content/templates/FaceTemplate.h"
 #include "content/templates/GemTemplates.h"
 #include "content/templates/PlaqueView.h"
+#include "content/templates/SharpeningView.h"
 #include "content/templates/StudioTemplate.h"
 #include "content/templates/TeethTemplate.h"
 #include "content/templates/WaterView.h"
@@ -34,6 +36,8 @@ TemplateRegistry::TemplateRegistry(const std::vector<MaterialDefinition>& materi
     RegisterGrillsView(*this);
     RegisterEngravingView(*this);
     RegisterGemTemplates(*this);
+    RegisterSharpeningView(*this);
+    RegisterDestructionView(*this);
     RegisterTeethTemplates(*this);
     RegisterFaceTemplates(*this);
     RegisterClientViewTemplates(*this);

@@ -153,6 +153,11 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask,
                                         std::vector<Collider*>& results, bool includeTriggers) {
     SyncTransforms();
+    return OverlapSphereAsIs(center, radius, layerMask, results, includeTriggers);
+}
+
+std::size_t PhysicsWorld::OverlapSphereAsIs(const glm::vec3& center, float radius, std::uint32_t layerMask,
+                                            std::vector<Collider*>& results, bool includeTriggers) {
     results.clear();
     _queryIds.clear();
     _backend->OverlapSphere(center, radius, layerMask, includeTriggers, _queryIds);

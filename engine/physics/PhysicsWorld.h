@@ -71,6 +71,11 @@ public:
                               std::vector<Collider*>& results, bool includeTriggers = true);
     std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
                                          std::uint32_t layerMask = LayerMask::kEverything);
+    // OverlapSphere without bringing the world up to date first: for a run of queries over a scene
+    // that does not move between them, after one SyncTransforms (each sync visits every body).
+    // Colliders switched off meanwhile are already out.
+    std::size_t OverlapSphereAsIs(const glm::vec3& center, float radius, std::uint32_t layerMask,
+                                  std::vector<Collider*>& results, bool includeTriggers = true);
 
     // The layer settings this world filters with (not owned); PhysicsLayers::Global() unless set.
     void SetLayers(const PhysicsLayers& layers);

@@ -15,6 +15,7 @@
 #include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/issues/grills/GoldenGrills.h"
 #include "game/issues/plaque/DecayFragment.h"
+#include "game/issues/sharpening/SharpeningFragment.h"
 
 using engine::HapticPattern;
 
@@ -32,8 +33,7 @@ void HapticFeedbackController::Awake() {
     GoldenGrills::ProgressChanged.Subscribe(this, &HapticFeedbackController::OnGoldenGrillsProgressChanged);
     ToggleHapticsButton::HapticsToggled.Subscribe(this, &HapticFeedbackController::OnHapticsToggled);
     GemView::Attached.Subscribe(this, &HapticFeedbackController::OnGemAttached);
-    // To come with their features, subscribed here and let go in OnDestroy:
-    //   SharpeningFragment.Removed         -> OnSharpeningFragmentRemoved(shouldBePeeled)
+    SharpeningFragment::Removed.Subscribe(this, &HapticFeedbackController::OnSharpeningFragmentRemoved);
 }
 
 void HapticFeedbackController::OnDestroy() {
@@ -46,6 +46,7 @@ void HapticFeedbackController::OnDestroy() {
     GoldenGrills::ProgressChanged.Unsubscribe(this, &HapticFeedbackController::OnGoldenGrillsProgressChanged);
     GemView::Attached.Unsubscribe(this, &HapticFeedbackController::OnGemAttached);
     ToggleHapticsButton::HapticsToggled.Unsubscribe(this, &HapticFeedbackController::OnHapticsToggled);
+    SharpeningFragment::Removed.Unsubscribe(this, &HapticFeedbackController::OnSharpeningFragmentRemoved);
 }
 
 // The timers keep falling below zero: only "has the interval passed" matters.

@@ -20,7 +20,9 @@
 #include "game/issues/caries/Hole.h"
 #include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/issues/grills/GoldenGrillsFragment.h"
+#include "game/issues/destruction/DestructionFragment.h"
 #include "game/issues/plaque/DecayFragment.h"
+#include "game/issues/sharpening/SharpeningFragment.h"
 
 void SFXController::Inject(const engine::di::Container& container) { container.Fill(_config); }
 
@@ -55,10 +57,11 @@ void SFXController::Awake() {
     SFXButton::RequestNegativeSoundEffect.Subscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Subscribe(this, &SFXController::OnPurchaseSoundRequested);
     SFXEnabledToggle::SfxToggled.Subscribe(this, &SFXController::OnSfxToggled);
+    SharpeningFragment::Removed.Subscribe(this, &SFXController::OnSharpeningFragmentRemoved);
+    DestructionFragment::Removed.Subscribe(this, &SFXController::OnDestructionFragmentRemoved);
     // To come with their features, subscribed here and let go in OnDestroy:
     //   SkinsController.SkinUnlocked          -> one-shot skinUnlocked
     //   SkinsController.SkinUnlockingStarted  -> PlayRoulette()
-    //   SharpeningFragment.Removed, DestructionFragment.Removed -> FeedLoop(drillLoop)
 }
 
 void SFXController::OnDestroy() {
@@ -76,6 +79,8 @@ void SFXController::OnDestroy() {
     SFXButton::RequestNegativeSoundEffect.Unsubscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Unsubscribe(this, &SFXController::OnPurchaseSoundRequested);
     SFXEnabledToggle::SfxToggled.Unsubscribe(this, &SFXController::OnSfxToggled);
+    SharpeningFragment::Removed.Unsubscribe(this, &SFXController::OnSharpeningFragmentRemoved);
+    DestructionFragment::Removed.Unsubscribe(this, &SFXController::OnDestructionFragmentRemoved);
 }
 
 // Once every object exists, so the toggle hears the first state.
@@ -143,6 +148,15 @@ void SFXController::OnPlaqueFragmentRemoved() {
     if (_playSoundTimer > 0.0f) return;
     _playSoundTimer = _playSoundTimeLimit;
     PlayRandom(_config->plaquePeeled);
+}
+
+// The same drill for a piece to grind off and for one that should have stayed.
+void SFXController::OnSharpeningFragmentRemoved(bool) {
+    if (_config) FeedLoop(_config->drillLoop);
+}
+
+void SFXController::OnDestructionFragmentRemoved() {
+    if (_config) FeedLoop(_config->drillLoop);
 }
 
 void SFXController::OnHoleFillingUp() {

@@ -51,6 +51,8 @@ public:
     void OnGemAttached();
     void OnHoleFillingUp();
     void OnGoldenGrillsFragmentRemoved();
+    void OnSharpeningFragmentRemoved(bool shouldBePeeled);
+    void OnDestructionFragmentRemoved();
     void OnPositiveSoundRequested();
     void OnNegativeSoundRequested();
     void OnPurchaseSoundRequested();

@@ -11,6 +11,7 @@
 #include "game/core/StagesController.h"
 #include "game/core/TeethController.h"
 #include "game/core/Tooth.h"
+#include "game/debug/CarefulGrinding.h"
 #include "game/economy/GoldController.h"
 #include "game/stress/StressConfig.h"
 #include "game/stress/StressController.h"
@@ -240,6 +241,7 @@ std::optional<glm::vec3> AutoPlayer::Target(const Tooth& tooth, const glm::vec3&
     }
     std::vector<engine::Collider*> pieces = view->GetComponentsInChildren<engine::Collider>();
     std::erase_if(pieces, [](const engine::Collider* c) { return !c->isTrigger() || !c->isActiveAndEnabled(); });
+    CarefulGrinding::Filter(*view, pieces);
     if (pieces.empty()) return tooth.transform().position();
     bool current = std::find(pieces.begin(), pieces.end(), _piece) != pieces.end();
     if (current && ++_pieceFrames > kFramesPerPiece) {
@@ -333,7 +335,9 @@ bool AutoPlayer::Play(engine::InputSnapshot& s) {
     const glm::vec3 tip = rig.InverseTransformPoint(mover->toolTeethPivot->position()) - pivot;
     const glm::vec3 goal = rig.InverseTransformPoint(*targetWorld) - pivot;
     _rubPhase += 0.35f;
-    const float rub = engraving ? 0.0f : 1.0f;  // gems go where the tool points: no rubbing around
+    // Gems go where the tool points, and a file grinds only what it aims at: no rubbing around for either.
+    const auto* teeth = TeethController::Instance();
+    const float rub = engraving ? 0.0f : teeth ? CarefulGrinding::RubScale(teeth->currentCleaningStage()) : 1.0f;
     const float dYaw = YawTowards(*mover, YawOf(goal) - YawOf(tip)) + rub * kRubDegrees * std::cos(_rubPhase);
     const float dHeight = goal.y - tip.y + rub * kRubHeight * std::sin(_rubPhase);
 

@@ -19,6 +19,7 @@
 #include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/issues/grills/GoldenGrills.h"
 #include "game/issues/plaque/Decay.h"
+#include "game/issues/sharpening/Sharpening.h"
 #include "game/services/RemoteConfig.h"
 
 void GoldController::Inject(const engine::di::Container& container) {
@@ -35,6 +36,7 @@ void GoldController::Awake() {
     StagesController::StageStarted.Subscribe(this, &GoldController::OnStageStarted);
     StagesController::StageFinished.Subscribe(this, &GoldController::OnStageFinished);
     Decay::Removed.Subscribe(this, &GoldController::OnPlaqueRemoved);
+    Sharpening::Removed.Subscribe(this, &GoldController::OnToothSharpened);
     Braces::Attached.Subscribe(this, &GoldController::OnBracesAttached);
     EngraveController::TotalAccuracyChanged.Subscribe(this, &GoldController::OnTotalAccuracyChanged);
     Hole::Removed.Subscribe(this, &GoldController::OnCariesRemoved);
@@ -49,6 +51,7 @@ void GoldController::OnDestroy() {
     StagesController::StageStarted.Unsubscribe(this, &GoldController::OnStageStarted);
     StagesController::StageFinished.Unsubscribe(this, &GoldController::OnStageFinished);
     Decay::Removed.Unsubscribe(this, &GoldController::OnPlaqueRemoved);
+    Sharpening::Removed.Unsubscribe(this, &GoldController::OnToothSharpened);
     Braces::Attached.Unsubscribe(this, &GoldController::OnBracesAttached);
     EngraveController::TotalAccuracyChanged.Unsubscribe(this, &GoldController::OnTotalAccuracyChanged);
     Hole::Removed.Unsubscribe(this, &GoldController::OnCariesRemoved);

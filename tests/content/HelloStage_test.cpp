@@ -179,7 +179,9 @@ TEST_P(HelloStagePlaced, TheBotTreatsEveryPlacedTooth) {
 INSTANTIATE_TEST_SUITE_P(Mechanics, HelloStagePlaced,
                          ::testing::Values(PlacedIssuesCase{"caries", ToothIssueDefinition::Caries},
                                            PlacedIssuesCase{"water", ToothIssueDefinition::SuckWater},
-                                           PlacedIssuesCase{"grills", ToothIssueDefinition::GoldenGrill}),
+                                           PlacedIssuesCase{"grills", ToothIssueDefinition::GoldenGrill},
+                                           PlacedIssuesCase{"sharpening", ToothIssueDefinition::ShapeChange},
+                                           PlacedIssuesCase{"destruction", ToothIssueDefinition::Destruction}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The shipped stages that plate teeth at random (the first three among them): each is won, with every

@@ -18,6 +18,7 @@
 #include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/issues/grills/GoldenGrills.h"
 #include "game/issues/plaque/DecayFragment.h"
+#include "game/issues/sharpening/SharpeningFragment.h"
 
 namespace {
 
@@ -134,8 +135,8 @@ TEST_F(HapticsTest, SingleMomentsPulseTheirConfiguredPattern) {
     Tooth::ToothFixed.Raise(nullptr);
     Braces::Attached.Raise();
     haptics->OnGemAttached();
-    haptics->OnSharpeningFragmentRemoved(true);
-    haptics->OnSharpeningFragmentRemoved(false);
+    SharpeningFragment::Removed.Raise(true);
+    SharpeningFragment::Removed.Raise(false);
     using P = HapticPattern;
     EXPECT_EQ(pulses.seen,
               (std::vector<P>{P::Success, P::MediumImpact, P::MediumImpact, P::MediumImpact, P::HeavyImpact}));

@@ -17,7 +17,9 @@
 #include "game/issues/caries/Hole.h"
 #include "game/issues/dead_tooth/DeadTooth.h"
 #include "game/issues/grills/GoldenGrillsFragment.h"
+#include "game/issues/destruction/DestructionFragment.h"
 #include "game/issues/plaque/DecayFragment.h"
+#include "game/issues/sharpening/SharpeningFragment.h"
 
 namespace sfx_test {
 namespace {
@@ -61,6 +63,22 @@ TEST_F(SFXTest, AFeedingEventBringsASilentLoopBackWithoutRestartingIt) {
     EXPECT_EQ(speakers.voices().size(), 3u);  // two crunches and the one loop voice, still running
     ASSERT_NE(LoopVoice(), nullptr);
     EXPECT_FALSE(LoopVoice()->stopped);
+}
+
+// Grinding a tooth into a point and drilling a broken one hum the drill, whether the piece was meant to
+// come off or not, with no plaque crunch.
+TEST_F(SFXTest, ChippedPiecesFeedTheDrillLoop) {
+    Launch();
+    for (auto chip : {+[] { SharpeningFragment::Removed.Raise(true); }, +[] { SharpeningFragment::Removed.Raise(false); },
+                      +[] { DestructionFragment::Removed.Raise(); }}) {
+        chip();
+        Step(6);
+        EXPECT_EQ(loop->clip(), config.drillLoop);
+        EXPECT_GT(loop->volume(), 0.3f);
+        Step(60);
+        EXPECT_LT(loop->volume(), 0.01f);
+    }
+    EXPECT_TRUE(OneShots("plaquePeeled").empty());
 }
 
 // The filler in a hole hums the foam loop and nothing else; from drilling it takes the same loop voice.
