@@ -4,7 +4,10 @@
 #include "content/templates/TemplateRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Animator.h"
 #include "game/core/ClientView.h"
+#include "game/stress/ClientAnimationController.h"
+#include "game/stress/ClientFigureMood.h"
 
 namespace {
 
@@ -16,10 +19,14 @@ engine::Color ColorOf(const engine::MaterialPtr& material) {
 }
 
 // One flat part of the figure, placed by its centre in the figure's box; it takes no presses.
-void Part(screens::ScreenBuilder& b, engine::GameObject& root, const char* name, glm::vec2 position, glm::vec2 size,
-          const engine::MaterialPtr& material, const char* sprite) {
-    b.Image(name, root, center, position, size, ColorOf(material), sprite).SetRaycastTarget(false);
+engine::Image& Part(screens::ScreenBuilder& b, engine::GameObject& root, const char* name, glm::vec2 position,
+                    glm::vec2 size, const engine::MaterialPtr& material, const char* sprite) {
+    engine::Image& image = b.Image(name, root, center, position, size, ColorOf(material), sprite);
+    image.SetRaycastTarget(false);
+    return image;
 }
+
+constexpr engine::Color kSweat{0.55f, 0.8f, 1.0f, 1.0f};
 
 const FigureDesign kFigures[] = {
     {"figure_mia", Ears::Human, true, false, "skin_light", "lips_pink", "outfit_blue", "hair_chestnut"},
@@ -42,11 +49,18 @@ const FigureDesign kFigures[] = {
 
 }  // namespace
 
+std::string PortraitName(const std::string& figureTemplate) {
+    constexpr std::string_view kFigure = "figure_";
+    const std::string_view name(figureTemplate);
+    return "clients/" + std::string(name.substr(name.rfind(kFigure, 0) == 0 ? kFigure.size() : 0));
+}
+
 engine::GameObject* BuildClientView(engine::Scene& scene, engine::Transform* parent, const FigureDesign& d,
-                                    const FigureLook& look) {
+                                    const FigureLook& look, bool portrait) {
     screens::ScreenBuilder b(scene);
-    engine::GameObject& root = parent ? b.Element("ClientView", parent->gameObject(), center, {0, 0}, kFigureSize)
-                                      : scene.CreateObject("ClientView");
+    engine::GameObject& root = parent ? b.Element(portrait ? "Portrait" : "ClientView", parent->gameObject(), center,
+                                                  {0, 0}, kFigureSize)
+                                      : scene.CreateObject(portrait ? "Portrait" : "ClientView");
     Part(b, root, "Body", {0, -70}, {190, 110}, look.outfit, "button");
     Part(b, root, "Neck", {0, -20}, {54, 44}, look.skin, "");
     for (float side : {-1.0f, 1.0f}) {
@@ -59,14 +73,30 @@ engine::GameObject* BuildClientView(engine::Scene& scene, engine::Transform* par
     }
     Part(b, root, "Head", {0, 45}, {150, 150}, look.skin, "Circle");
     if (d.hair) Part(b, root, "Hair", {0, 48}, {158, 158}, look.hair, "figure_hair");
-    for (float side : {-1.0f, 1.0f}) Part(b, root, "Eye", {side * 28, 32}, {18, 24}, look.dark, "Ellipse");
+    engine::Transform* eyes[2];
+    for (int i = 0; i < 2; ++i)
+        eyes[i] = &Part(b, root, "Eye", {(i == 0 ? -1.0f : 1.0f) * 28, 32}, {18, 24}, look.dark, "Ellipse").transform();
+    engine::Image* mouth = nullptr;
     if (d.animalNose) {
-        Part(b, root, "Muzzle", {0, 6}, {72, 50}, look.accent, "Ellipse");
+        Part(b, root, "Muzzle", {0, 4}, {76, 54}, look.accent, "Ellipse");
         Part(b, root, "Nose", {0, 20}, {26, 17}, look.dark, "Ellipse");
+        mouth = &Part(b, root, "Mouth", {0, -6}, {30, 16}, look.dark, "figure_smile");
     } else {
-        Part(b, root, "Mouth", {0, 2}, {52, 26}, look.accent, "figure_smile");
+        mouth = &Part(b, root, "Mouth", {0, 2}, {52, 26}, look.accent, "figure_smile");
     }
+    if (portrait) return &root;
+    // A drop of sweat at the temple, shown only by the worried moods.
+    engine::Transform& sweat = Part(b, root, "Sweat", {62, 78}, {22, 30}, nullptr, "figure_drop").transform();
+    sweat.gameObject().GetComponent<engine::Image>()->SetColor(kSweat);
+    sweat.SetLocalScale(glm::vec3(0.0f));
     root.AddComponent<ClientView>();
+    root.AddComponent<engine::Animator>();
+    root.AddComponent<ClientAnimationController>();
+    auto& mood = root.AddComponent<ClientFigureMood>();
+    mood.mouth = mouth;
+    mood.eyes[0] = eyes[0];
+    mood.eyes[1] = eyes[1];
+    mood.sweat = &sweat;
     return &root;
 }
 
@@ -76,7 +106,11 @@ void RegisterClientViewTemplates(TemplateRegistry& registry) {
                               registry.Material(design.outfit), registry.Material(design.hairColor),
                               registry.Material("eye_dark")};
         registry.Register(design.templateName, [&design, look](engine::Scene& scene, engine::Transform* parent) {
-            return BuildClientView(scene, parent, design, look);
+            return BuildClientView(scene, parent, design, look, false);
         });
+        registry.Register(PortraitName(design.templateName),
+                          [&design, look](engine::Scene& scene, engine::Transform* parent) {
+                              return BuildClientView(scene, parent, design, look, true);
+                          });
     }
 }

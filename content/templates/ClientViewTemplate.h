@@ -26,8 +26,13 @@ struct FigureLook {
     engine::MaterialPtr skin, accent, outfit, hair, dark;
 };
 
+// The figure with its moods (ClientView, Animator, ClientAnimationController, ClientFigureMood at its
+// root); as a `portrait`, the same bust without them: the still picture of the clients collection.
 engine::GameObject* BuildClientView(engine::Scene& scene, engine::Transform* parent, const FigureDesign& design,
-                                    const FigureLook& look);
+                                    const FigureLook& look, bool portrait);
 
-// One figure per shipped client ("figure_mia", "figure_ginger", ...).
+// The portrait's template name for a figure's: "figure_mia" gives "clients/mia" (a client's uiSprite).
+std::string PortraitName(const std::string& figureTemplate);
+
+// One figure per shipped client ("figure_mia", "figure_ginger", ...) and its portrait ("clients/mia").
 void RegisterClientViewTemplates(TemplateRegistry& registry);
