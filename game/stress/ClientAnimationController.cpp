@@ -11,6 +11,12 @@ void ClientAnimationController::Inject(const engine::di::Container& c) { c.Fill(
 
 void ClientAnimationController::Awake() {
     _animator = gameObject().GetComponent<engine::Animator>();
+    // Every parameter exists from the start, as in an animator's design, so that setting one during
+    // play makes no room for it.
+    if (_animator) {
+        for (const char* trigger : {"Sad", "Out", "Happy", "Stress_Happy", "Stress_Sad"}) _animator->ResetTrigger(trigger);
+        _animator->SetFloat("Stress", 0.0f);
+    }
     StagesController::RequestStageSpawn.Subscribe(this, &ClientAnimationController::OnStageSpawnRequested);
     StagesController::StageFinished.Subscribe(this, &ClientAnimationController::OnStageFinished);
     StressController::LevelChanged.Subscribe(this, &ClientAnimationController::OnStressLevelChanged);

@@ -70,7 +70,7 @@ void ClientFigureMood::Update() {
             offset.x = 3.0f * std::sin(t * 45.0f);
             break;
         case Mood::Panic:
-            mouthPicture = "figure_mouth_open";
+            mouthPicture = "figure_gasp";
             eyeHeight = eyeWidth = 1.35f;
             sweatScale = 1.0f;
             offset = {7.0f * std::sin(t * 60.0f), 3.0f * std::sin(t * 37.0f)};

@@ -35,7 +35,7 @@ void SpriteLibrary::AddFigureParts() {
         return y > -0.5f && r > 0.75f && r < 1.0f ? 1.0f : 0.0f;
     });
     // A mouth open wide in fright, darker inside.
-    AddPicture("figure_mouth_open", [](float x, float y, float& shade) {
+    AddPicture("figure_gasp", [](float x, float y, float& shade) {
         const float d = x * x / 0.5f + y * y;
         if (d > 0.9f) return 0.0f;
         shade = d < 0.45f ? 0.35f : 1.0f;

@@ -40,7 +40,7 @@ struct SpritePicture {
 //   task_braces, task_engraving, task_sharpening, task_destruction,  colours (tinted too: show them
 //   task_water                                                       with a white Image)
 //   figure_hair, figure_ear_pointy, figure_smile, figure_frown,      parts of the clients' figures
-//   figure_mouth_open, figure_drop
+//   figure_gasp, figure_drop
 //   emoji_happy, emoji_love, emoji_star, emoji_scared,               the client's speech-bubble
 //   emoji_nervous, emoji_grimace, emoji_pain, emoji_angry,           emojis, in their own colours
 //   emoji_furious

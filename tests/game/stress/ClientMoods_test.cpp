@@ -160,7 +160,7 @@ TEST_F(FigureLooks, EachTriggerPlaysItsMood) {
     for (const LookCase& c : {LookCase{"Happy", 0.0f, Mood::Happy, "figure_smile", false},
                               LookCase{"Sad", 0.0f, Mood::Sad, "figure_frown", false},
                               LookCase{"Stress_Sad", 0.7f, Mood::Worried, "figure_frown", true},
-                              LookCase{"Stress_Sad", 0.95f, Mood::Panic, "figure_mouth_open", true},
+                              LookCase{"Stress_Sad", 0.95f, Mood::Panic, "figure_gasp", true},
                               LookCase{"Stress_Happy", 0.1f, Mood::Calm, "figure_smile", false},
                               LookCase{"Out", 0.0f, Mood::Out, "figure_smile", false}}) {
         animator->SetFloat("Stress", c.stress);
