@@ -23,8 +23,8 @@
 namespace screens {
 namespace {
 
-constexpr glm::vec2 kCardSize{270, 300};
-constexpr glm::vec2 kPortraitSize{210, 210};
+constexpr glm::vec2 kCardSize{270, 280};
+constexpr glm::vec2 kPortraitSize{190, 190};
 constexpr engine::Color kPortraitBack{0.78f, 0.9f, 0.98f, 1.0f};
 constexpr engine::Color kLockedBack{0.62f, 0.66f, 0.74f, 1.0f};
 
@@ -70,14 +70,14 @@ engine::GameObject* BuildClientCard(engine::Scene& scene, engine::Transform* par
 
     // Unmet: a grey face with a lock and question marks where the name goes.
     engine::CanvasGroup& locked = Group(b, card, "LockedState");
-    b.Image("LockedBack", locked.gameObject(), anchors::top, {0, -125}, kPortraitSize, kLockedBack, "Circle");
-    b.Image("LockedIcon", locked.gameObject(), anchors::top, {0, -125}, {100, 100}, palette::lightText, "Lock");
+    b.Image("LockedBack", locked.gameObject(), anchors::top, {0, -115}, kPortraitSize, kLockedBack, "Circle");
+    b.Image("LockedIcon", locked.gameObject(), anchors::top, {0, -115}, {100, 100}, palette::lightText, "Lock");
     b.Label("LockedName", locked.gameObject(), anchors::bottom, {0, 40}, {250, 60}, "???", 46, palette::secondary);
 
     // Met: the client's portrait on a light disc and the name under it.
     engine::CanvasGroup& unlocked = Group(b, card, "UnlockedState");
     engine::Image& picture =
-        b.Image("ClientImage", unlocked.gameObject(), anchors::top, {0, -125}, kPortraitSize, kPortraitBack, "Circle");
+        b.Image("ClientImage", unlocked.gameObject(), anchors::top, {0, -115}, kPortraitSize, kPortraitBack, "Circle");
     engine::TextLabel& name =
         b.Label("ClientName", unlocked.gameObject(), anchors::bottom, {0, 40}, {250, 60}, "", 46, palette::text);
 
@@ -92,10 +92,11 @@ engine::GameObject* BuildClientCard(engine::Scene& scene, engine::Transform* par
 
 Window& BuildClientsCollectionScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     engine::GameObject& root = b.WindowRoot("ClientsCollectionWindow", canvas);
-    engine::GameObject& panel = b.PopupPanel(root, {960, 1640});
+    // Room for four rows of three cards between the bar and the close button.
+    engine::GameObject& panel = b.PopupPanel(root, {960, 1700});
     b.Label("Title", panel, anchors::top, {0, -105}, {800, 120}, "Clients", 84);
     BuildProgressBar(b, panel);
-    engine::GameObject& grid = b.Element("ClientCollectionView", panel, anchors::top, {0, -780}, {900, 1120});
+    engine::GameObject& grid = b.Element("ClientCollectionView", panel, anchors::top, {0, -870}, {900, 1200});
     auto& view = grid.AddComponent<ClientCollectionView>();
     view.cardTemplate = &BuildClientCard;
     view.columns = 3;

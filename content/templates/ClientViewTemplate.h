@@ -13,12 +13,14 @@ class TemplateRegistry;
 inline constexpr glm::vec2 kFigureSize{200.0f, 260.0f};
 
 struct FigureDesign {
+    enum class Hair { None, Short, Long, Bun, Curly };
     std::string templateName;
     FaceStyle::Ears ears = FaceStyle::Ears::Human;
-    bool hair = true;
+    Hair hair = Hair::Short;
     bool animalNose = false;
     std::string skin, accent, outfit;  // material names
     std::string hairColor = "face_features";  // its material
+    bool glasses = false;
 };
 
 // The figure's materials, looked up once when its template is registered.
