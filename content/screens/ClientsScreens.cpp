@@ -23,8 +23,8 @@
 namespace screens {
 namespace {
 
-constexpr glm::vec2 kCardSize{270, 280};
-constexpr glm::vec2 kPortraitSize{190, 190};
+constexpr glm::vec2 kCardSize{236, 264};
+constexpr glm::vec2 kPortraitSize{172, 172};
 constexpr engine::Color kPortraitBack{0.78f, 0.9f, 0.98f, 1.0f};
 constexpr engine::Color kLockedBack{0.62f, 0.66f, 0.74f, 1.0f};
 
@@ -45,17 +45,17 @@ engine::CanvasGroup& Group(ScreenBuilder& b, engine::GameObject& parent, const c
     return group;
 }
 
-// The bar that counts the met clients: its fill grows from the left end of the track.
+// The bar that counts the met clients: its fill grows from the left end of the track, the count reads
+// over it.
 void BuildProgressBar(ScreenBuilder& b, engine::GameObject& panel) {
     constexpr float kTrackWidth = ClientsUnlockedAmountProgressBar::_maxSize;
-    engine::GameObject& row = b.Element("ClientsProgress", panel, anchors::top, {0, -215}, {880, 70});
-    b.Image("ClientsProgressTrack", row, anchors::left, {kTrackWidth * 0.5f + 20, 0}, {kTrackWidth, 56},
-            palette::track, "button");
-    engine::Image& fill = b.Image("ClientsProgressFill", row, anchors::left, {20, 0}, {50, 56}, palette::success, "button");
+    engine::GameObject& row = b.Element("ClientsProgress", panel, anchors::top, {0, -215}, {kTrackWidth, 64});
+    b.Image("ClientsProgressTrack", row, anchors::center, {0, 0}, {kTrackWidth, 64}, palette::track, "button");
+    engine::Image& fill = b.Image("ClientsProgressFill", row, anchors::left, {0, 0}, {50, 64}, palette::success, "button");
     fill.SetRaycastTarget(false);
     fill.gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
     engine::TextLabel& amount =
-        b.Label("ClientsAmountLabel", row, anchors::right, {-130, 0}, {240, 70}, "0 / 0", 56, palette::text);
+        b.Label("ClientsAmountLabel", row, anchors::center, {0, 0}, {kTrackWidth, 64}, "0 / 0", 50, palette::lightText);
     fill.gameObject().AddComponent<ClientsUnlockedAmountProgressBar>().amountLabel = &amount;
 }
 
@@ -70,16 +70,16 @@ engine::GameObject* BuildClientCard(engine::Scene& scene, engine::Transform* par
 
     // Unmet: a grey face with a lock and question marks where the name goes.
     engine::CanvasGroup& locked = Group(b, card, "LockedState");
-    b.Image("LockedBack", locked.gameObject(), anchors::top, {0, -115}, kPortraitSize, kLockedBack, "Circle");
-    b.Image("LockedIcon", locked.gameObject(), anchors::top, {0, -115}, {100, 100}, palette::lightText, "Lock");
-    b.Label("LockedName", locked.gameObject(), anchors::bottom, {0, 40}, {250, 60}, "???", 46, palette::secondary);
+    b.Image("LockedBack", locked.gameObject(), anchors::top, {0, -104}, kPortraitSize, kLockedBack, "Circle");
+    b.Image("LockedIcon", locked.gameObject(), anchors::top, {0, -104}, {90, 90}, palette::lightText, "Lock");
+    b.Label("LockedName", locked.gameObject(), anchors::bottom, {0, 36}, {220, 56}, "???", 42, palette::secondary);
 
     // Met: the client's portrait on a light disc and the name under it.
     engine::CanvasGroup& unlocked = Group(b, card, "UnlockedState");
     engine::Image& picture =
-        b.Image("ClientImage", unlocked.gameObject(), anchors::top, {0, -115}, kPortraitSize, kPortraitBack, "Circle");
+        b.Image("ClientImage", unlocked.gameObject(), anchors::top, {0, -104}, kPortraitSize, kPortraitBack, "Circle");
     engine::TextLabel& name =
-        b.Label("ClientName", unlocked.gameObject(), anchors::bottom, {0, 40}, {250, 60}, "", 46, palette::text);
+        b.Label("ClientName", unlocked.gameObject(), anchors::bottom, {0, 36}, {220, 56}, "", 42, palette::text);
 
     auto& widget = card.AddComponent<ClientWidget>();
     widget.lockedState = &locked;
@@ -93,14 +93,14 @@ engine::GameObject* BuildClientCard(engine::Scene& scene, engine::Transform* par
 Window& BuildClientsCollectionScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     engine::GameObject& root = b.WindowRoot("ClientsCollectionWindow", canvas);
     // Room for four rows of three cards between the bar and the close button.
-    engine::GameObject& panel = b.PopupPanel(root, {960, 1700});
+    engine::GameObject& panel = b.PopupPanel(root, {800, 1600});
     b.Label("Title", panel, anchors::top, {0, -105}, {800, 120}, "Clients", 84);
     BuildProgressBar(b, panel);
-    engine::GameObject& grid = b.Element("ClientCollectionView", panel, anchors::top, {0, -870}, {900, 1200});
+    engine::GameObject& grid = b.Element("ClientCollectionView", panel, anchors::top, {0, -830}, {760, 1120});
     auto& view = grid.AddComponent<ClientCollectionView>();
     view.cardTemplate = &BuildClientCard;
     view.columns = 3;
-    view.cellSize = {kCardSize.x + 20, kCardSize.y + 20};
+    view.cellSize = {kCardSize.x + 12, kCardSize.y + 16};
     AddCloseButton(b, panel, "ClientsCloseButton", "Close", ClickSound::Negative);
     return *root.GetComponent<Window>();
 }
