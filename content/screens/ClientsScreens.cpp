@@ -51,7 +51,8 @@ void BuildProgressBar(ScreenBuilder& b, engine::GameObject& panel) {
     constexpr float kTrackWidth = ClientsUnlockedAmountProgressBar::_maxSize;
     engine::GameObject& row = b.Element("ClientsProgress", panel, anchors::top, {0, -215}, {kTrackWidth, 64});
     b.Image("ClientsProgressTrack", row, anchors::center, {0, 0}, {kTrackWidth, 64}, palette::track, "button");
-    engine::Image& fill = b.Image("ClientsProgressFill", row, anchors::left, {0, 0}, {50, 64}, palette::success, "button");
+    engine::Image& fill =
+        b.Image("ClientsProgressFill", row, anchors::left, {0, 0}, {50, 64}, palette::success, "button");
     fill.SetRaycastTarget(false);
     fill.gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
     engine::TextLabel& amount =
@@ -138,8 +139,9 @@ Window& BuildClientUnlockedScreen(ScreenBuilder& b, engine::GameObject& canvas, 
 
 void BuildEmojiSlots(ScreenBuilder& b, engine::GameObject& canvas) {
     for (const bool left : {true, false}) {
-        engine::Image& bubble = b.Image(left ? "EmojiLeft" : "EmojiRight", canvas, left ? anchors::left : anchors::right,
-                                        {left ? 210.0f : -210.0f, 330}, {250, 230}, palette::lightText, "bubble");
+        engine::Image& bubble =
+            b.Image(left ? "EmojiLeft" : "EmojiRight", canvas, left ? anchors::left : anchors::right,
+                    {left ? 210.0f : -210.0f, 330}, {250, 230}, palette::lightText, "bubble");
         bubble.SetRaycastTarget(false);
         engine::Image& emoji =
             b.Image("Emoji", bubble.gameObject(), anchors::center, {8, 14}, {150, 150}, palette::lightText);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/events/StaticEvent.h"
 #include "game/core/OneInScene.h"
-
-#include <vector>
 
 struct ClientConfig;
 struct RemoteConfig;

@@ -14,7 +14,8 @@ void ClientAnimationController::Awake() {
     // Every parameter exists from the start, as in an animator's design, so that setting one during
     // play makes no room for it.
     if (_animator) {
-        for (const char* trigger : {"Sad", "Out", "Happy", "Stress_Happy", "Stress_Sad"}) _animator->ResetTrigger(trigger);
+        for (const char* trigger : {"Sad", "Out", "Happy", "Stress_Happy", "Stress_Sad"})
+            _animator->ResetTrigger(trigger);
         _animator->SetFloat("Stress", 0.0f);
     }
     StagesController::RequestStageSpawn.Subscribe(this, &ClientAnimationController::OnStageSpawnRequested);

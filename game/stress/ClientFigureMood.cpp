@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kHopTime = 2.4f;    // seconds of hopping when happy
+constexpr float kHopTime = 2.4f;     // seconds of hopping when happy
 constexpr float kLeaveTime = 0.25f;  // seconds to shrink away
 
 }  // namespace
@@ -38,8 +38,10 @@ void ClientFigureMood::ReadTriggers() {
     if (_animator->ConsumeTrigger("Sad")) Enter(Mood::Sad);
     if (_animator->ConsumeTrigger("Out")) Enter(Mood::Out);
     const bool panic = _animator->GetFloat("Stress") >= panicStress;
-    if (_mood == Mood::Worried && panic) Enter(Mood::Panic);
-    else if (_mood == Mood::Panic && !panic) Enter(Mood::Worried);
+    if (_mood == Mood::Worried && panic)
+        Enter(Mood::Panic);
+    else if (_mood == Mood::Panic && !panic)
+        Enter(Mood::Worried);
 }
 
 void ClientFigureMood::Update() {
@@ -51,7 +53,8 @@ void ClientFigureMood::Update() {
     float eyeHeight = 1.0f, eyeWidth = 1.0f, sweatScale = 0.0f, scale = 1.0f;
     const char* mouthPicture = "figure_smile";
     switch (_mood) {
-        case Mood::Calm: break;
+        case Mood::Calm:
+            break;
         case Mood::Happy:
             eyeHeight = 0.45f;
             if (t < kHopTime) offset.y = 26.0f * std::abs(std::sin(t * 7.0f)) * (1.0f - t / kHopTime);

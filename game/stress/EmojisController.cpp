@@ -47,16 +47,21 @@ const std::string* EmojisController::EmojiForCleaningStage(ToothIssueDefinition 
     if (!_config) return nullptr;
     using Kind = ToothIssueDefinition;
     switch (current) {
-        case Kind::Plaque: return &_config->plaqueStartEmoji;
-        case Kind::Decay: return &_config->decayStartEmoji;
+        case Kind::Plaque:
+            return &_config->plaqueStartEmoji;
+        case Kind::Decay:
+            return &_config->decayStartEmoji;
         case Kind::GoldenGrill:
-        case Kind::Engravings: return &_config->goldenGrillsStartEmoji;
+        case Kind::Engravings:
+            return &_config->goldenGrillsStartEmoji;
         case Kind::Caries:
         case Kind::Braces:
-        case Kind::ShapeChange: return RandomOf(_config->scaredEmojies);
+        case Kind::ShapeChange:
+            return RandomOf(_config->scaredEmojies);
         case Kind::None:
         case Kind::Destruction:
-        case Kind::SuckWater: return nullptr;
+        case Kind::SuckWater:
+            return nullptr;
     }
     return nullptr;
 }

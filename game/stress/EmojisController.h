@@ -16,8 +16,7 @@ struct EmojisConfig;
 class EmojisController : public engine::Component {
 public:
     static inline engine::StaticEvent<const std::string&> RequesteEmojiOnLeft{"EmojisController.RequesteEmojiOnLeft"};
-    static inline engine::StaticEvent<const std::string&> RequesteEmojiOnRight{
-        "EmojisController.RequesteEmojiOnRight"};
+    static inline engine::StaticEvent<const std::string&> RequesteEmojiOnRight{"EmojisController.RequesteEmojiOnRight"};
 
     // The picture a cleaning stage opens with, drawing from the scared pool for the stages without one of
     // their own; null for the stages that show none.

@@ -87,41 +87,48 @@ void SpriteLibrary::AddEmojiIcons() {
                })));
     // In love: heart eyes and a smile.
     AddPicture("emoji_love", ColorPainter(Face(kYellow, [](vec2 p, float* c) {
-                   if (Heart(p, {-0.32f, 0.25f}, 0.2f) || Heart(p, {0.32f, 0.25f}, 0.2f)) return Paint(c, kHeart) > 0.0f;
+                   if (Heart(p, {-0.32f, 0.25f}, 0.2f) || Heart(p, {0.32f, 0.25f}, 0.2f))
+                       return Paint(c, kHeart) > 0.0f;
                    if (Arc(p, {0.0f, -0.05f}, 0.45f, 0.06f, [](vec2 q) { return q.y < -0.2f; }))
                        return Paint(c, kFeature) > 0.0f;
                    return false;
                })));
     // Dazzled: star eyes and an open grin, for the bling.
-    AddPicture("emoji_star", ColorPainter(Face(kYellow, [](vec2 p, float* c) {
-                   static const std::vector<vec2> left = Star({-0.33f, 0.25f}, 0.25f), right = Star({0.33f, 0.25f}, 0.25f);
-                   if (InsidePolygon(p, left) || InsidePolygon(p, right)) return Paint(c, {1.0f, 0.55f, 0.1f}) > 0.0f;
-                   if (Ellipse(p, {0.0f, -0.4f}, {0.35f, 0.2f})) return Paint(c, kFeature) > 0.0f;
-                   return false;
-               })));
+    AddPicture(
+        "emoji_star", ColorPainter(Face(kYellow, [](vec2 p, float* c) {
+            static const std::vector<vec2> left = Star({-0.33f, 0.25f}, 0.25f), right = Star({0.33f, 0.25f}, 0.25f);
+            if (InsidePolygon(p, left) || InsidePolygon(p, right)) return Paint(c, {1.0f, 0.55f, 0.1f}) > 0.0f;
+            if (Ellipse(p, {0.0f, -0.4f}, {0.35f, 0.2f})) return Paint(c, kFeature) > 0.0f;
+            return false;
+        })));
     // Scared: a blue brow, wide white eyes, a small round mouth.
-    AddPicture("emoji_scared", ColorPainter(Face(kYellow, [](vec2 p, float* c) {
-                   if (Dots(p, 0.08f, 0.22f)) return Paint(c, kFeature) > 0.0f;
-                   if (Dots(p, 0.19f, 0.22f)) return Paint(c, kWhite) > 0.0f;
-                   if (Ellipse(p, {0.0f, -0.4f}, {0.17f, 0.22f})) return Paint(c, kFeature) > 0.0f;
-                   return false;
-               }, &kBlue)));
+    AddPicture("emoji_scared", ColorPainter(Face(
+                                   kYellow,
+                                   [](vec2 p, float* c) {
+                                       if (Dots(p, 0.08f, 0.22f)) return Paint(c, kFeature) > 0.0f;
+                                       if (Dots(p, 0.19f, 0.22f)) return Paint(c, kWhite) > 0.0f;
+                                       if (Ellipse(p, {0.0f, -0.4f}, {0.17f, 0.22f})) return Paint(c, kFeature) > 0.0f;
+                                       return false;
+                                   },
+                                   &kBlue)));
     // Nervous: a drop of sweat, a wavy mouth.
-    AddPicture("emoji_nervous", ColorPainter(Face(kYellow, [](vec2 p, float* c) {
-                   if (Dots(p, 0.1f)) return Paint(c, kFeature) > 0.0f;
-                   const float wave = -0.38f + 0.07f * std::sin(p.x * 14.0f);
-                   if (std::abs(p.x) < 0.42f && std::abs(p.y - wave) < 0.05f) return Paint(c, kFeature) > 0.0f;
-                   if (Near(p, {0.62f, 0.38f}, 0.13f) || InsidePolygon(p, {{0.5f, 0.4f}, {0.62f, 0.65f}, {0.74f, 0.4f}}))
-                       return Paint(c, kTear) > 0.0f;
-                   return false;
-               })));
+    AddPicture(
+        "emoji_nervous", ColorPainter(Face(kYellow, [](vec2 p, float* c) {
+            if (Dots(p, 0.1f)) return Paint(c, kFeature) > 0.0f;
+            const float wave = -0.38f + 0.07f * std::sin(p.x * 14.0f);
+            if (std::abs(p.x) < 0.42f && std::abs(p.y - wave) < 0.05f) return Paint(c, kFeature) > 0.0f;
+            if (Near(p, {0.62f, 0.38f}, 0.13f) || InsidePolygon(p, {{0.5f, 0.4f}, {0.62f, 0.65f}, {0.74f, 0.4f}}))
+                return Paint(c, kTear) > 0.0f;
+            return false;
+        })));
     // Grossed out by the plaque: squinting eyes, clenched teeth.
     AddPicture("emoji_grimace", ColorPainter(Face(kYellow, [](vec2 p, float* c) {
                    if (SegmentDistance(p, {-0.48f, 0.32f}, {-0.2f, 0.22f}) < 0.05f ||
                        SegmentDistance(p, {0.48f, 0.32f}, {0.2f, 0.22f}) < 0.05f)
                        return Paint(c, kFeature) > 0.0f;
                    if (InsideRoundedBox(p, {0.0f, -0.38f}, {0.5f, 0.17f}, 0.1f)) {
-                       const bool gap = std::abs(p.y + 0.38f) < 0.02f || std::abs(std::fmod(p.x + 1.0f, 0.2f) - 0.1f) < 0.015f;
+                       const bool gap =
+                           std::abs(p.y + 0.38f) < 0.02f || std::abs(std::fmod(p.x + 1.0f, 0.2f) - 0.1f) < 0.015f;
                        return Paint(c, gap ? kFeature : kWhite) > 0.0f;
                    }
                    if (InsideRoundedBox(p, {0.0f, -0.38f}, {0.55f, 0.22f}, 0.12f)) return Paint(c, kFeature) > 0.0f;

@@ -153,7 +153,8 @@ protected:
         engine.LoadScene("Collection", true);
     }
     void Spawn(int stageId) {
-        const std::size_t config = static_cast<std::size_t>(std::min<int>(stageId, static_cast<int>(stages.size()) - 1));
+        const std::size_t config =
+            static_cast<std::size_t>(std::min<int>(stageId, static_cast<int>(stages.size()) - 1));
         StagesController::RequestStageSpawn.Raise(stageId, stages[config]);
     }
     // The met clients' names, in the order met.
@@ -186,9 +187,9 @@ TEST_F(ClientsCollection, PlayingOnUnlocksEachNewClientAndAsksForThePopupFromThe
     StagesOf({"A", "B", "A", "C", "D"});
     Launch();
     for (int stage = 0; stage < 5; ++stage) Spawn(stage);
-    EXPECT_EQ(events.lines, (std::vector<std::string>{"Amount 1 / 5", "Loaded A", "Amount 2 / 5", "Unlocked B",
-                                                      "Amount 3 / 5", "Unlocked C", "Amount 4 / 5",
-                                                      "Unlocked D popup"}));
+    EXPECT_EQ(events.lines,
+              (std::vector<std::string>{"Amount 1 / 5", "Loaded A", "Amount 2 / 5", "Unlocked B", "Amount 3 / 5",
+                                        "Unlocked C", "Amount 4 / 5", "Unlocked D popup"}));
     EXPECT_EQ(Cards(), "A+B+C+D+E-");
     EXPECT_EQ(nameLabel->text(), "D");
 }
@@ -247,7 +248,7 @@ TEST_P(ClientsCollectionFeatures, EitherFeatureSwitchesTheCollectionOn) {
     EXPECT_EQ(controller->clientsLoaded(), c.runs);
     EXPECT_EQ(events.lines.size(), c.runs ? 8u : 0u);
     EXPECT_EQ(view->spawnedWidgets().size(), c.runs ? 5u : 0u);  // off: no cards at all
-    EXPECT_EQ(barLabel->text(), c.runs ? "4 / 5" : "");  // off, the bar keeps its initial state
+    EXPECT_EQ(barLabel->text(), c.runs ? "4 / 5" : "");          // off, the bar keeps its initial state
     EXPECT_EQ(popup->window()->IsOpened(), c.runs);
 }
 
@@ -298,9 +299,9 @@ struct BarCase {
 TEST_F(ClientsCollection, TheBarGrowsWithTheShareMet) {
     Launch();
     auto* rect = bar->gameObject().GetComponent<engine::RectTransform>();
-    for (const BarCase& c : {BarCase{4, 12, 225.0f, "4 / 12"}, BarCase{0, 6, 50.0f, "0 / 6"},
-                             BarCase{6, 6, 575.0f, "6 / 6"}, BarCase{9, 6, 575.0f, "9 / 6"},
-                             BarCase{0, 0, 50.0f, "0 / 0"}}) {
+    for (const BarCase& c :
+         {BarCase{4, 12, 225.0f, "4 / 12"}, BarCase{0, 6, 50.0f, "0 / 6"}, BarCase{6, 6, 575.0f, "6 / 6"},
+          BarCase{9, 6, 575.0f, "9 / 6"}, BarCase{0, 0, 50.0f, "0 / 0"}}) {
         bar->OnUnlockedClientsAmountChanged(c.amount, c.total);
         EXPECT_FLOAT_EQ(rect->sizeDelta().x, c.width) << c.label;
         EXPECT_FLOAT_EQ(rect->sizeDelta().y, 40.0f) << c.label;

@@ -102,12 +102,11 @@ struct LevelStep {
 TEST_F(ClientMoods, TheStressMeterFigureTurnsSadAtTheHighThresholdAndHappyOnlyAtTheLowOne) {
     auto& meter = Figure(false, true);
     EXPECT_EQ(Take(meter), "Stress_Happy");  // made a stress-meter figure: calm
-    for (const LevelStep& s : {LevelStep{0.0f, "", false}, LevelStep{0.59f, "", false},
-                               LevelStep{0.6f, "Stress_Sad", true}, LevelStep{1.0f, "", true},
-                               LevelStep{0.5f, "", true}, LevelStep{0.41f, "", true},
-                               LevelStep{0.4f, "Stress_Happy", false}, LevelStep{0.2f, "", false},
-                               LevelStep{0.5f, "", false}, LevelStep{0.8f, "Stress_Sad", true},
-                               LevelStep{0.0f, "Stress_Happy", false}}) {
+    for (const LevelStep& s :
+         {LevelStep{0.0f, "", false}, LevelStep{0.59f, "", false}, LevelStep{0.6f, "Stress_Sad", true},
+          LevelStep{1.0f, "", true}, LevelStep{0.5f, "", true}, LevelStep{0.41f, "", true},
+          LevelStep{0.4f, "Stress_Happy", false}, LevelStep{0.2f, "", false}, LevelStep{0.5f, "", false},
+          LevelStep{0.8f, "Stress_Sad", true}, LevelStep{0.0f, "Stress_Happy", false}}) {
         StressController::LevelChanged.Raise(s.level);
         EXPECT_EQ(Take(meter), s.triggers) << "at " << s.level;
         EXPECT_EQ(meter.isStressing(), s.stressing) << "at " << s.level;

@@ -120,14 +120,13 @@ TEST_P(EmojisForStages, ACleaningStageOpensWithItsEmoji) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stages, EmojisForStages,
-    ::testing::Values(StageCase{Kind::Plaque, "plaque"}, StageCase{Kind::Decay, "pain"},
-                      StageCase{Kind::GoldenGrill, "bling"}, StageCase{Kind::Engravings, "bling"},
-                      StageCase{Kind::Caries, "scared"}, StageCase{Kind::Braces, "scared"},
-                      StageCase{Kind::ShapeChange, "scared"}, StageCase{Kind::None, ""},
-                      StageCase{Kind::Destruction, ""}, StageCase{Kind::SuckWater, ""}),
-    [](const auto& info) { return std::string(engine::EnumToString(info.param.current)); });
+INSTANTIATE_TEST_SUITE_P(Stages, EmojisForStages,
+                         ::testing::Values(StageCase{Kind::Plaque, "plaque"}, StageCase{Kind::Decay, "pain"},
+                                           StageCase{Kind::GoldenGrill, "bling"}, StageCase{Kind::Engravings, "bling"},
+                                           StageCase{Kind::Caries, "scared"}, StageCase{Kind::Braces, "scared"},
+                                           StageCase{Kind::ShapeChange, "scared"}, StageCase{Kind::None, ""},
+                                           StageCase{Kind::Destruction, ""}, StageCase{Kind::SuckWater, ""}),
+                         [](const auto& info) { return std::string(engine::EnumToString(info.param.current)); });
 
 TEST_F(Emojis, OnlyTheFirstOfTwoEmojisWithinTheCoolDownShows) {
     Begin(Kind::Plaque);
@@ -205,9 +204,9 @@ TEST_F(Emojis, ASlotPopsInStaysAndShrinksAway) {
     Begin(Kind::Plaque);
     EXPECT_EQ(leftImage->sprite(), "plaque");
     float elapsed = 0.0f;
-    for (const PopSample& s : {PopSample{0.25f, 0.5f}, PopSample{0.5f, 1.0f}, PopSample{2.0f, 1.0f},
-                               PopSample{3.5f, 1.0f}, PopSample{3.75f, 0.5f}, PopSample{4.0f, 0.0f},
-                               PopSample{5.0f, 0.0f}}) {
+    for (const PopSample& s :
+         {PopSample{0.25f, 0.5f}, PopSample{0.5f, 1.0f}, PopSample{2.0f, 1.0f}, PopSample{3.5f, 1.0f},
+          PopSample{3.75f, 0.5f}, PopSample{4.0f, 0.0f}, PopSample{5.0f, 0.0f}}) {
         Run(s.at - elapsed);
         elapsed = s.at;
         EXPECT_NEAR(left->transform().localScale().x, s.scale, 0.02f) << "at " << s.at;
