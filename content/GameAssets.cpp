@@ -25,6 +25,7 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       skinsMoreBling(store.Get<SkinsConfig>("skins/configMoreBling")),
       stress(store.Get<StressConfig>("stress/config")),
       stress_highStress(store.Get<StressConfig>("stress/config_highStress")),
+      emojis(store.Get<EmojisConfig>("stress/emojis")),
       studioUpgrades(store.Get<std::vector<StudioUpgradesConfig>>("studio_upgrades_configs")),
       teeth(store.Get<TeethConfig>("teeth/config")),
       faces(store.Get<FacesConfig>("faces/config")),
@@ -51,6 +52,9 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
 // A stage that names its client plays with that client whichever list is active: only a stage without
 // one draws from the active list. Same-named clients of different lists are the same client.
 void GameAssets::ResolveStageClients() {
+    // The trace and the logs name a client by its name.
+    for (std::vector<ClientConfig>* list : {&clients, &clients_more, &clients_animals})
+        for (ClientConfig& client : *list) client.assetName = client.name;
     for (StageConfig& stage : stages_control) {
         if (stage.client.empty()) continue;
         for (const std::vector<ClientConfig>* list : {&clients, &clients_more, &clients_animals})

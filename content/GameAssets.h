@@ -30,6 +30,7 @@
 #include "game/services/FeaturesListConfig.h"
 #include "game/services/LocalNotificationsData.h"
 #include "game/services/RemoteConfig.h"
+#include "game/stress/EmojisConfig.h"
 #include "game/stress/StressConfig.h"
 #include "game/tools/ToolsSetConfig.h"
 #include "game/ui/LegalLinksConfig.h"
@@ -60,6 +61,7 @@ struct GameAssets {
     SkinsConfig& skinsMoreBling;
     StressConfig& stress;
     StressConfig& stress_highStress;
+    EmojisConfig& emojis;
     std::vector<StudioUpgradesConfig>& studioUpgrades;
     TeethConfig& teeth;
     FacesConfig& faces;

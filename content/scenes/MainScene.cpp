@@ -27,6 +27,7 @@
 #include "game/core/TeethController.h"
 #include "game/core/TeethInstaller.h"
 #include "game/core/TeethStartupAnimationController.h"
+#include "game/economy/ClientsController.h"
 #include "game/economy/GoldController.h"
 #include "game/economy/GoldInstaller.h"
 #include "game/economy/SkinsController.h"
@@ -52,6 +53,8 @@
 #include "game/services/LocalNotificationsInstaller.h"
 #include "game/services/LocalNotificationsService.h"
 #include "game/services/RemoteConfigInstaller.h"
+#include "game/stress/EmojisController.h"
+#include "game/stress/EmojisInstaller.h"
 #include "game/stress/StressController.h"
 #include "game/stress/StressInstaller.h"
 #include "game/tools/ToolsInstaller.h"
@@ -73,6 +76,7 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<LightInstaller>(&a.remoteConfig, a.light, a.light_tonedDown);
     context.AddInstaller<SkinsInstaller>(&a.remoteConfig, a.skins, a.skinsMoreBling);
     context.AddInstaller<StressInstaller>(&a.remoteConfig, a.stress, a.stress_highStress);
+    context.AddInstaller<EmojisInstaller>(a.emojis);
     context.AddInstaller<StudioUpgradesInstaller>(a.studioUpgrades);
     context.AddInstaller<TeethInstaller>(a.teeth);
     context.AddInstaller<FacesInstaller>(a.faces);
@@ -160,6 +164,7 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
 
     scene.CreateObject("StagesController").AddComponent<StagesController>();
     scene.CreateObject("StressController").AddComponent<StressController>();
+    scene.CreateObject("EmojisController").AddComponent<EmojisController>();
     scene.CreateObject("GoldController").AddComponent<GoldController>();
     scene.CreateObject("SkinsController").AddComponent<SkinsController>();
     scene.CreateObject("EngraveController").AddComponent<EngraveController>();
@@ -182,4 +187,7 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     // The tools' cables hang in the world rather than from the client, who moves between stages.
     scene.Instantiate(assets.templates.FindTemplate("tool_cables"));
     BuildMainScreens(scene);
+    // Last: it hears a spawn after the faces controller has chosen the stage's client and after the main
+    // menu has opened, which the unlock popup then hides.
+    scene.CreateObject("ClientsController").AddComponent<ClientsController>();
 }

@@ -31,7 +31,7 @@ void AddLink(ScreenBuilder& b, engine::GameObject& parent, const char* name, glm
 
 }  // namespace
 
-Window& BuildMainMenuScreen(ScreenBuilder& b, engine::GameObject& canvas, Window& options) {
+Window& BuildMainMenuScreen(ScreenBuilder& b, engine::GameObject& canvas, Window& options, Window& clients) {
     engine::GameObject& root = b.WindowRoot("MainMenuWindow", canvas);
     root.AddComponent<MainMenuWindow>();
 
@@ -67,6 +67,14 @@ Window& BuildMainMenuScreen(ScreenBuilder& b, engine::GameObject& canvas, Window
         .SetRaycastTarget(false);
     openOptions.target = &options;
     openOptions.action = WindowButton::Action::Open;
+
+    // The clients met so far, at the top left across from the gear.
+    auto& openClients =
+        b.Button("ClientsButton", root, anchors::topLeft, {150, -110}, {220, 100}, "Clients", palette::primary, 46)
+            .gameObject()
+            .AddComponent<WindowButton>();
+    openClients.target = &clients;
+    openClients.action = WindowButton::Action::Open;
 
     // The shop opens its own window once the shop is in the game; until then the button shows its place.
     b.Button("OpenShopButton", root, anchors::bottomLeft, {170, 830}, {240, 130}, "Shop", palette::gold, 52);

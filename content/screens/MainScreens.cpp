@@ -1,5 +1,6 @@
 #include "content/screens/MainScreens.h"
 
+#include "content/screens/ClientsScreens.h"
 #include "content/screens/GameplayScreen.h"
 #include "content/screens/MainMenuScreen.h"
 #include "content/screens/NoInternetScreen.h"
@@ -21,8 +22,11 @@ namespace {
 // Sorting orders of the screens' canvases.
 enum Layer : int {
     Gameplay = 0,
+    Emojis = 5,
     MainMenu = 10,
+    ClientsCollection = 15,
     StageFinished = 20,
+    ClientUnlocked = 22,
     TouchBlocker = 25,
     Options = 30,
     QuitGame = 40,
@@ -66,8 +70,14 @@ void BuildMainScreens(engine::Scene& scene) {
     quit.blockingPopUps.push_back(&options);
     quit.blockingPopUps.push_back(&noInternet);
 
+    Window& clients = screens::BuildClientsCollectionScreen(b, b.Canvas("ClientsCollectionCanvas", ClientsCollection));
+    quit.blockingPopUps.push_back(&clients);
+
     screens::BuildGameplayScreen(b, b.Canvas("GameplayCanvas", Gameplay));
-    screens::BuildMainMenuScreen(b, b.Canvas("MainMenuCanvas", MainMenu), options);
+    screens::BuildEmojiSlots(b, b.Canvas("EmojisCanvas", Emojis));
+    Window& mainMenu = screens::BuildMainMenuScreen(b, b.Canvas("MainMenuCanvas", MainMenu), options, clients);
+    quit.blockingPopUps.push_back(
+        &screens::BuildClientUnlockedScreen(b, b.Canvas("ClientUnlockedCanvas", ClientUnlocked), mainMenu));
     screens::BuildStageFinishedScreen(b, b.Canvas("StageFinishedCanvas", StageFinished));
     BuildTouchBlock(b);
     BuildBannerPlaceholder(b);

@@ -59,6 +59,9 @@ Window& BuildStageFinishedScreen(ScreenBuilder& b, engine::GameObject& canvas) {
         .gameObject()
         .AddComponent<GoldRewardLabel>();
 
+    // The client comes back into view after the stage and shows how it went: happy or sad.
+    b.ClientFigure("ResultClient", root, anchors::center, {0, -90}, 1.25f, false, false);
+
     b.Button("ContinueButton", root, anchors::bottom, {0, 520}, {600, 170}, "Next level", palette::success, 68)
         .gameObject()
         .AddComponent<ContinueButton>();

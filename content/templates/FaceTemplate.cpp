@@ -246,7 +246,11 @@ void RegisterFaceTemplates(TemplateRegistry& registry) {
         });
     };
     add("face_human", {Ears::Human, true, false, false, false});
+    add("face_human_blonde", {Ears::Human, true, false, false, false}, "hair_blonde");
     add("face_human_long", {Ears::Human, true, true, false, false}, "hair_chestnut");
+    add("face_human_long_black", {Ears::Human, true, true, false, false}, "hair_black");
+    add("face_human_long_blonde", {Ears::Human, true, true, false, false}, "hair_blonde");
+    add("face_human_long_red", {Ears::Human, true, true, false, false}, "hair_red");
     add("face_bald", {Ears::Human, false, false, false, false});
     add("face_cat", {Ears::Pointy, false, false, true, true});
     add("face_bear", {Ears::Round, false, false, true, false});

@@ -30,5 +30,6 @@ FaceParts BuildFaceMeshes(const FaceStyle& style);
 // sits at the origin while the jaw is at rest. The mouth opens toward -Z.
 engine::GameObject* BuildFace(engine::Scene& scene, engine::Transform* parent, const FaceParts& parts);
 
-// "face_human", "face_human_long", "face_bald", "face_cat", "face_bear" and "face_bunny".
+// "face_human", "face_human_blonde", "face_human_long" (chestnut), "face_human_long_black",
+// "face_human_long_blonde", "face_human_long_red", "face_bald", "face_cat", "face_bear" and "face_bunny".
 void RegisterFaceTemplates(TemplateRegistry& registry);

@@ -94,6 +94,7 @@ std::vector<std::string> TemplateRegistry::CheckClients(const std::vector<Client
         needTemplate("view", c.view);
         needTemplate("face", c.face);
         needTemplate("teethTemplate", c.teethTemplate);
+        needTemplate("uiSprite", c.uiSprite);  // the collection's portrait
         needMaterial("primaryFaceMaterial", c.primaryFaceMaterial);
         needMaterial("secondaryFaceMaterial", c.secondaryFaceMaterial);
     }

@@ -9,6 +9,7 @@
 #include "game/core/StageConfig.h"
 #include "game/core/StagesController.h"
 #include "game/core/TemplateLibrary.h"
+#include "game/stress/ClientAnimationController.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
@@ -76,6 +77,10 @@ void ClientsSpawner::SpawnClient(const ClientConfig* client) {
         return;
     }
     _spawnedClient = scene().Instantiate(view, _transformCached);
+    if (auto* moods = _spawnedClient ? _spawnedClient->GetComponent<ClientAnimationController>() : nullptr) {
+        moods->SetAsMainMenu(isMainMenu);
+        moods->SetAsStressMeter(isStressMeter);
+    }
 }
 
 void ClientsSpawner::SetScale(float scale) { _transformCached->SetLocalScale(glm::vec3(scale)); }

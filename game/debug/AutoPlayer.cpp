@@ -12,6 +12,7 @@
 #include "game/core/TeethController.h"
 #include "game/core/Tooth.h"
 #include "game/debug/CarefulGrinding.h"
+#include "game/debug/PopupButtons.h"
 #include "game/economy/GoldController.h"
 #include "game/stress/StressConfig.h"
 #include "game/stress/StressController.h"
@@ -195,7 +196,7 @@ bool AutoPlayer::TapButtons(engine::InputSnapshot& s) {
     }
     if (_cooldown > 0) --_cooldown;
     if (_playing || _cooldown > 0) return false;
-    std::vector<ScreenButton*> candidates;
+    std::vector<ScreenButton*> candidates = PopupCloseButtons(_engine);
     for (auto* b : _engine.FindObjectsOfType<StartGameButton>()) candidates.push_back(b);
     for (auto* b : _engine.FindObjectsOfType<ContinueButton>()) candidates.push_back(b);
     for (ScreenButton* candidate : candidates) {

@@ -17,10 +17,13 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/ClientConfig.h"
+#include "game/core/FacesController.h"
 #include "game/core/StagesController.h"
 #include "game/core/TeethController.h"
 #include "game/core/Tooth.h"
 #include "game/debug/AutoPlayer.h"
+#include "game/economy/ClientsController.h"
 #include "game/economy/GoldController.h"
 #include "game/issues/braces/Braces.h"
 #include "game/issues/dead_tooth/DeadTooth.h"
@@ -33,6 +36,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -122,6 +126,28 @@ TEST(HelloStage, EveryShippedStageCanBeWon) {
         EXPECT_EQ(results[i].stage, static_cast<int>(i));
         EXPECT_TRUE(results[i].success) << "stage " << i;
     }
+}
+
+TEST(HelloStage, TheCollectionHoldsEveryClientMetOnTheWay) {
+    // Stage after stage the bot meets clients; from the fourth on a popup asks to be closed, which it
+    // does. The collection then holds exactly the clients of the faces spawned, in the order met.
+    struct Met {
+        std::vector<std::string> faces, collection;
+        void OnFaceSpawned(Face*, const StageConfig& stage) {
+            const std::string name = stage.clientConfig ? stage.clientConfig->name : "?";
+            if (std::find(faces.begin(), faces.end(), name) == faces.end()) faces.push_back(name);
+        }
+    } met;
+    FacesController::FaceSpawned.Subscribe(&met, &Met::OnFaceSpawned);
+    engine::MemoryPrefs prefs;
+    const auto results = PlayShippedGame(prefs, 8, 8 * 120.0, 3, DefaultAssetsDir(), [&] {
+        FacesController::FaceSpawned.Unsubscribe(&met, &Met::OnFaceSpawned);
+        for (const ClientConfig* client : ClientsController::Instance()->unlockedClients())
+            met.collection.push_back(client->name);
+    });
+    ASSERT_EQ(results.size(), 8u);
+    EXPECT_GE(met.faces.size(), 4u);  // enough to have shown the popup at least once
+    EXPECT_EQ(met.collection, met.faces);
 }
 
 TEST(HelloStage, APlacedDeadToothIsCleanedAsPlaque) {

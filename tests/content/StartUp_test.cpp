@@ -2,8 +2,10 @@
 // remote configuration, opens the main scene, and the first stage is spawned.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/ContentPaths.h"
@@ -23,6 +25,7 @@
 #include "game/core/FacesController.h"
 #include "game/core/StagesController.h"
 #include "game/services/RemoteConfigHelper.h"
+#include "game/stress/ClientAnimationController.h"
 #include "game/wrapper/NKWrapper.h"
 #include "sdk/NKPSdk.h"
 
@@ -126,21 +129,33 @@ TEST_F(StartUp, AStageKeepsTheClientItNamesWhicheverClientListIsActive) {
     EXPECT_EQ(assets->stages_control.at(0).client, "Mia");
 }
 
-// The stage's client shows in the main menu and beside the stress meter, in the client's own colours.
+// The stage's client shows in the main menu, beside the stress meter, on the result screen and in the
+// new-client popup, in the client's own colours, each figure with the moods of its place.
 TEST_F(StartUp, TheClientsFigureShowsInTheMainMenuAndBesideTheStressMeter) {
     NKPSettings settings;
     settings.fetchCompletesAfter = 0.5;
     Launch(settings, 2.0);
     const engine::Color mia = assets->templates.FindMaterial("skin_light")->color();
     const std::vector<ClientsSpawner*> spawners = engine->FindObjectsOfType<ClientsSpawner>(true);
-    ASSERT_EQ(spawners.size(), 2u);
-    EXPECT_NE(spawners[0]->isStressMeter, spawners[1]->isStressMeter);
+    // Name of the box the spawner sits in, and its roles: main menu, stress meter.
+    const std::map<std::string, std::pair<bool, bool>> expected = {{"ClientFigure", {true, false}},
+                                                                   {"StressClient", {false, true}},
+                                                                   {"ResultClient", {false, false}},
+                                                                   {"NewClientFigure", {true, false}}};
+    ASSERT_EQ(spawners.size(), expected.size());
     for (const ClientsSpawner* spawner : spawners) {
-        SCOPED_TRACE(spawner->gameObject().name());
-        EXPECT_EQ(spawner->isMainMenu, !spawner->isStressMeter);
+        const std::string box = spawner->transform().parent()->gameObject().name();
+        SCOPED_TRACE(box);
+        ASSERT_TRUE(expected.count(box));
+        EXPECT_EQ(spawner->isMainMenu, expected.at(box).first);
+        EXPECT_EQ(spawner->isStressMeter, expected.at(box).second);
         const engine::GameObject* figure = spawner->spawnedClient();
         ASSERT_TRUE(figure);
         EXPECT_TRUE(figure->GetComponent<ClientView>());
+        const auto* moods = figure->GetComponent<ClientAnimationController>();
+        ASSERT_TRUE(moods);
+        EXPECT_EQ(moods->isInMainMenu(), spawner->isMainMenu);
+        EXPECT_EQ(moods->isStressMeter(), spawner->isStressMeter);
         const engine::Transform* head = figure->transform().Find("Head");
         ASSERT_TRUE(head);
         EXPECT_EQ(head->gameObject().GetComponent<engine::Image>()->color(), mia);

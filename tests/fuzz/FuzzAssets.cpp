@@ -66,6 +66,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"stages_control", &Read<std::vector<StageConfig>>},
         {"stress/config", &Read<StressConfig>},
         {"stress/config_highStress", &Read<StressConfig>},
+        {"stress/emojis", &Read<EmojisConfig>},
         {"studio_upgrades_configs", &Read<std::vector<StudioUpgradesConfig>>},
         {"teeth/config", &Read<TeethConfig>},
         {"tools_set", &Read<ToolsSetConfig>},

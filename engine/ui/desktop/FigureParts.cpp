@@ -1,5 +1,6 @@
-// The parts of the clients' small figures that plain shapes do not give: hair, pointed ears, a smile.
-// Drawn in white and tinted by the figure's colours.
+// The parts of the clients' small figures that plain shapes do not give: hair, pointed ears, the
+// mouths of their moods, a drop of sweat; and the speech bubble their emojis pop up in. Drawn in white
+// and tinted by the figure's colours.
 #include <cmath>
 
 #include "engine/ui/desktop/PictureShapes.h"
@@ -27,6 +28,34 @@ void SpriteLibrary::AddFigureParts() {
     AddPicture("figure_smile", [](float x, float y, float&) {
         const float r = std::sqrt(x * x + (y - 0.5f) * (y - 0.5f));
         return y < 0.2f && r > 0.75f && r < 1.0f ? 1.0f : 0.0f;
+    });
+    // A frown: the smile turned over.
+    AddPicture("figure_frown", [](float x, float y, float&) {
+        const float r = std::sqrt(x * x + (y + 0.9f) * (y + 0.9f));
+        return y > -0.5f && r > 0.75f && r < 1.0f ? 1.0f : 0.0f;
+    });
+    // A mouth open wide in fright, darker inside.
+    AddPicture("figure_gasp", [](float x, float y, float& shade) {
+        const float d = x * x / 0.5f + y * y;
+        if (d > 0.9f) return 0.0f;
+        shade = d < 0.45f ? 0.35f : 1.0f;
+        return 1.0f;
+    });
+    // A drop: round at the bottom, pointed on top.
+    AddPicture("figure_drop", [](float x, float y, float&) {
+        const vec2 p{x, y};
+        return glm::length(p - vec2(0.0f, -0.35f)) < 0.55f ||
+                       InsidePolygon(p, {{-0.5f, -0.2f}, {0.0f, 0.95f}, {0.5f, -0.2f}})
+                   ? 1.0f
+                   : 0.0f;
+    });
+    // A speech bubble: a round body with a tail at its lower left.
+    AddPicture("bubble", [](float x, float y, float&) {
+        const vec2 p{x, y};
+        return glm::length((p - vec2(0.05f, 0.1f)) / vec2(0.9f, 0.82f)) < 1.0f ||
+                       InsidePolygon(p, {{-0.55f, -0.4f}, {-0.85f, -0.95f}, {-0.15f, -0.6f}})
+                   ? 1.0f
+                   : 0.0f;
     });
 }
 

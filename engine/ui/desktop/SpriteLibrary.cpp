@@ -126,6 +126,7 @@ SpriteLibrary::SpriteLibrary() {
     });
     AddTaskIcons();
     AddFigureParts();
+    AddEmojiIcons();
     AddSettingIcons();
 }
 

@@ -39,7 +39,12 @@ struct SpritePicture {
 //   task_plaque, task_caries, task_decay, task_golden_grill,         the tasks' icons, in their own
 //   task_braces, task_engraving, task_sharpening, task_destruction,  colours (tinted too: show them
 //   task_water                                                       with a white Image)
-//   figure_hair, figure_ear_pointy, figure_smile                     parts of the clients' figures
+//   figure_hair, figure_ear_pointy, figure_smile, figure_frown,      parts of the clients' figures
+//   figure_gasp, figure_drop
+//   emoji_happy, emoji_love, emoji_star, emoji_scared,               the client's speech-bubble
+//   emoji_nervous, emoji_grimace, emoji_pain, emoji_angry,           emojis, in their own colours
+//   emoji_furious
+//   bubble                                                           a speech bubble with its tail
 // Anything else is drawn as a plain rectangle (with one log line per name), so a missing picture
 // still shows where it would be.
 class SpriteLibrary {
@@ -61,6 +66,7 @@ private:
     void AddPicture(std::string name, const ColorPainter& paint);
     void AddTaskIcons();     // TaskIcons.cpp
     void AddFigureParts();  // FigureParts.cpp
+    void AddEmojiIcons();   // EmojiIcons.cpp
     void AddSettingIcons();  // SettingIcons.cpp
     std::optional<SpriteInfo> Lookup(std::string_view name) const;
 
