@@ -6,6 +6,7 @@
 #include "content/screens/OptionsScreen.h"
 #include "content/screens/QuitGameScreen.h"
 #include "content/screens/ScreenBuilder.h"
+#include "content/screens/ShopScreen.h"
 #include "content/screens/StageFinishedScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,6 +24,7 @@ enum Layer : int {
     Gameplay = 0,
     MainMenu = 10,
     StageFinished = 20,
+    Shop = 22,
     TouchBlocker = 25,
     Options = 30,
     QuitGame = 40,
@@ -65,6 +67,7 @@ void BuildMainScreens(engine::Scene& scene) {
     Window& noInternet = screens::BuildNoInternetScreen(b, b.Canvas("NoInternetCanvas", NoInternet));
     quit.blockingPopUps.push_back(&options);
     quit.blockingPopUps.push_back(&noInternet);
+    quit.blockingPopUps.push_back(&screens::BuildShopScreen(b, b.Canvas("ShopCanvas", Shop)));
 
     screens::BuildGameplayScreen(b, b.Canvas("GameplayCanvas", Gameplay));
     screens::BuildMainMenuScreen(b, b.Canvas("MainMenuCanvas", MainMenu), options);

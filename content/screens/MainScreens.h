@@ -5,7 +5,7 @@ class Scene;
 }
 
 // Every screen of the main scene, each on a canvas of its own, drawn in this order from the bottom:
-// gameplay, main menu, stage result, options, quit confirmation, no internet, and the banner strip on
+// gameplay, main menu, stage result, shop, options, quit confirmation, no internet, and the banner strip on
 // top. Also the object that turns the back key into the game's key event.
 //
 // Call it inside the scene's builder after the controllers: it opens a batch of its own, so every field

@@ -15,6 +15,7 @@
 #include "game/core/StagesController.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/Tooth.h"
+#include "game/economy/SkinsController.h"
 #include "game/issues/braces/Braces.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/plaque/DecayFragment.h"
@@ -48,9 +49,9 @@ void SFXController::Awake() {
     SFXButton::RequestNegativeSoundEffect.Subscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Subscribe(this, &SFXController::OnPurchaseSoundRequested);
     SFXEnabledToggle::SfxToggled.Subscribe(this, &SFXController::OnSfxToggled);
+    SkinsController::SkinUnlocked.Subscribe(this, &SFXController::OnSkinUnlocked);
+    SkinsController::SkinUnlockingStarted.Subscribe(this, &SFXController::OnSkinUnlockingStarted);
     // To come with their features, subscribed here and let go in OnDestroy:
-    //   SkinsController.SkinUnlocked          -> one-shot skinUnlocked
-    //   SkinsController.SkinUnlockingStarted  -> PlayRoulette()
     //   GemView.Attached                      -> PlayRandom(gemAttached)
     //   DeadTooth.RemovingStarted             -> OnDeadToothRemovingStarted()
     //   DeadTooth.ProgressChanged             -> OnDeadToothProgressChanged(progress)
@@ -69,6 +70,8 @@ void SFXController::OnDestroy() {
     SFXButton::RequestNegativeSoundEffect.Unsubscribe(this, &SFXController::OnNegativeSoundRequested);
     SFXButton::RequestPurchaseSoundEffect.Unsubscribe(this, &SFXController::OnPurchaseSoundRequested);
     SFXEnabledToggle::SfxToggled.Unsubscribe(this, &SFXController::OnSfxToggled);
+    SkinsController::SkinUnlocked.Unsubscribe(this, &SFXController::OnSkinUnlocked);
+    SkinsController::SkinUnlockingStarted.Unsubscribe(this, &SFXController::OnSkinUnlockingStarted);
 }
 
 // Once every object exists, so the toggle hears the first state.
@@ -172,6 +175,12 @@ void SFXController::OnDeadToothProgressChanged(float progress) {
     _decayProgressCounter = step;
     if (_config) PlayRandom(_config->decayPulling);
 }
+
+void SFXController::OnSkinUnlocked(SkinType, int, int) {
+    if (_config) PlayOneShot(_config->skinUnlocked);
+}
+
+void SFXController::OnSkinUnlockingStarted(SkinType) { PlayRoulette(); }
 
 // Each roulette runs on its own, alongside any earlier one.
 void SFXController::PlayRoulette() { StartRoutine(Roulette()); }

@@ -127,6 +127,7 @@ SpriteLibrary::SpriteLibrary() {
     AddTaskIcons();
     AddFigureParts();
     AddSettingIcons();
+    AddSkinPictures();
 }
 
 void SpriteLibrary::AddPicture(std::string name, const Painter& paint) {

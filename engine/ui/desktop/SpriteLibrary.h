@@ -40,6 +40,7 @@ struct SpritePicture {
 //   task_braces, task_engraving, task_sharpening, task_destruction,  colours (tinted too: show them
 //   task_water                                                       with a white Image)
 //   figure_hair, figure_ear_pointy, figure_smile                     parts of the clients' figures
+//   tile_tooth_*, tile_gem_*, tile_chair_*, chair_*                  the skins' pictures, in colour
 // Anything else is drawn as a plain rectangle (with one log line per name), so a missing picture
 // still shows where it would be.
 class SpriteLibrary {
@@ -62,6 +63,7 @@ private:
     void AddTaskIcons();     // TaskIcons.cpp
     void AddFigureParts();  // FigureParts.cpp
     void AddSettingIcons();  // SettingIcons.cpp
+    void AddSkinPictures();  // SkinPictures.cpp
     std::optional<SpriteInfo> Lookup(std::string_view name) const;
 
     std::vector<SpritePicture> _pictures;
