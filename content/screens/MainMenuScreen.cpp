@@ -75,7 +75,8 @@ Window& BuildMainMenuScreen(ScreenBuilder& b, engine::GameObject& canvas, Window
         b.Button("OpenShopButton", root, anchors::bottomLeft, {170, 830}, {240, 130}, "Shop", palette::gold, 52)
             .gameObject();
     shop.AddComponent<OpenShopButton>();
-    engine::Image& badge = b.Image("SkinReadyBadge", shop, anchors::topRight, {-10, -10}, {64, 64}, palette::danger, "Alert");
+    engine::Image& badge =
+        b.Image("SkinReadyBadge", shop, anchors::topRight, {-10, -10}, {64, 64}, palette::danger, "Alert");
     badge.SetRaycastTarget(false);
     badge.gameObject().AddComponent<SkinReadyToUnlockNotification>();
     b.Button("MoreAppsButton", root, anchors::bottomRight, {-170, 830}, {240, 130}, "More games", palette::primary, 44)

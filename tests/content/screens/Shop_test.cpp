@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/StagesController.h"
+#include "game/debug/AutoPlayer.h"
 #include "game/economy/GoldConfig.h"
 #include "game/economy/GoldController.h"
 #include "game/economy/OpenShopButton.h"
@@ -35,6 +36,7 @@
 #include "game/economy/SkinsFakeRoulette.h"
 #include "game/services/RemoteConfig.h"
 #include "game/ui/LegalLinksConfig.h"
+#include "game/ui/StartGameButton.h"
 #include "game/ui/Window.h"
 #include "game/wrapper/INKWRewardedAdsService.h"
 #include "game/wrapper/NKWrapper.h"
@@ -230,6 +232,27 @@ TEST_F(Shop, OpensOnTheTeethTabEveryTimeAndSwitchesTabs) {
     expectTab("teeth again", true, false, false, false, true);
 }
 
+// A scene may leave the chairs tab out: the shop then switches between teeth and gems only, and never
+// touches the chairs' objects.
+TEST_F(Shop, WithoutAChairsPageTheShopSwitchesBetweenTeethAndGemsOnly) {
+    Launch();
+    ShopWindow::Tab chairs = shop()._chairs;
+    shop()._chairs = {};
+    shop().OnShopWindowRequested();
+    EXPECT_EQ(shop().shownTab(), SkinType::Tooth);
+    shop().ShowTab(SkinType::Chair);
+    EXPECT_EQ(shop().shownTab(), SkinType::Tooth);
+    shop().ShowTab(SkinType::Gem);
+    EXPECT_EQ(shop().shownTab(), SkinType::Gem);
+    EXPECT_TRUE(Object("GemsPage").GetComponent<Window>()->IsOpened());
+    EXPECT_FALSE(Object("TeethPage").GetComponent<Window>()->IsOpened());
+    // The chairs' page and looks are as they were built: never opened, both looks untouched.
+    EXPECT_FALSE(chairs.setWindow->IsOpened());
+    EXPECT_TRUE(chairs.activeState->activeSelf());
+    EXPECT_TRUE(chairs.inactiveState->activeSelf());
+    shop()._chairs = chairs;
+}
+
 TEST_F(Shop, TilesShowOwnedSelectedLockedAndVideoSkins) {
     prefs.SetString("UnlockedTeeth", "0;3");
     prefs.SetInt("SelectedToothSkin", 3);
@@ -375,6 +398,37 @@ TEST_F(Shop, ChairPricesCountForTheBadgeOnlyWithTheirFeature) {
         EXPECT_EQ(Object("SkinReadyBadge").GetComponent<SkinReadyToUnlockNotification>()->isShowing(), chairs);
         Close();
     }
+}
+
+// The bot between stages: with gold for several skins it opens the shop, buys in every family it can
+// afford, one purchase after another's roulette, closes the shop and starts the stage.
+TEST_F(Shop, TheBotBuysWhatItsGoldAffordsClosesTheShopAndPlaysOn) {
+    prefs.SetInt("Gold", 250);  // teeth 100 and 150 (entries 1, 2), gems 40, chairs 70: not all of them
+    Launch();
+    AutoPlayer bot(*engine);
+    engine->input().SetBackend(&bot);
+    int starts = 0;
+    struct Starts {
+        int* n;
+        void On() { ++*n; }
+    } counter{&starts};
+    StartGameButton::RequestGameStart.Subscribe(&counter, &Starts::On);
+    for (int frame = 0; frame < 20 * 60 && starts == 0; ++frame) engine->Frame(1.0 / 60);
+    StartGameButton::RequestGameStart.Unsubscribe(&counter, &Starts::On);
+    engine->input().SetBackend(nullptr);
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(shop().window()->IsOpened());
+    const int spent = 250 - GoldController::GetCurrentGoldAmount();
+    EXPECT_GT(spent, 0);
+    // What is left buys nothing more in any family.
+    for (SkinType type : kSkinFamilies) {
+        const int price = SkinsController::instance()->GetCurrentSkinCost(type);
+        EXPECT_TRUE(price == 0 || price > GoldController::GetCurrentGoldAmount()) << engine::EnumToString(type);
+    }
+    int bought = 0;
+    for (SkinType type : kSkinFamilies)
+        bought += static_cast<int>(SkinsController::instance()->GetSkinsIds(type).size()) - 1;
+    EXPECT_GE(bought, 2);
 }
 
 }  // namespace
