@@ -54,12 +54,12 @@ struct ToothSkin {
     const char* name;
     Rgb color;
     float gloss;
-    enum Kind { Plain, Metal, Rainbow, Facets } kind;
+    enum Kind { Plain, Pearl, Metal, Rainbow, Facets } kind;
 };
 
 constexpr ToothSkin kToothSkins[] = {
     {"tile_tooth_enamel", {0.95f, 0.93f, 0.86f}, 0.6f, ToothSkin::Plain},
-    {"tile_tooth_pearl", {1.0f, 0.99f, 0.99f}, 0.9f, ToothSkin::Plain},
+    {"tile_tooth_pearl", {1.0f, 0.99f, 0.99f}, 0.9f, ToothSkin::Pearl},
     {"tile_tooth_ivory", {0.93f, 0.83f, 0.6f}, 0.4f, ToothSkin::Plain},
     {"tile_tooth_diamond", {0.84f, 0.92f, 1.0f}, 1.0f, ToothSkin::Facets},
     {"tile_tooth_gold", {1.0f, 0.74f, 0.18f}, 0.9f, ToothSkin::Metal},
@@ -79,6 +79,10 @@ float PaintToothSkin(const ToothSkin& skin, vec2 p, float rgb[3]) {
         case ToothSkin::Metal:
             // Bands of light and shade across the crown, as a polished metal mirrors its room.
             base = Scale(base, 0.75f + 0.45f * (0.5f + 0.5f * std::sin(7.0f * (t.y - 0.4f * t.x))));
+            break;
+        case ToothSkin::Pearl:
+            // Nacre: a faint play of pink, blue and green over the white.
+            base = Mix(base, Hue(0.55f + 0.5f * std::sin(3.0f * t.x + 2.0f * t.y)), 0.18f);
             break;
         case ToothSkin::Rainbow:
             base = Mix(base, Hue(0.5f + 0.35f * t.y + 0.15f * t.x), 0.55f);
