@@ -82,7 +82,7 @@ float PaintToothSkin(const ToothSkin& skin, vec2 p, float rgb[3]) {
             break;
         case ToothSkin::Pearl:
             // Nacre: a faint play of pink, blue and green over the white.
-            base = Mix(base, Hue(0.55f + 0.5f * std::sin(3.0f * t.x + 2.0f * t.y)), 0.18f);
+            base = Mix(base, Hue(0.55f + 0.5f * std::sin(3.0f * t.x + 2.0f * t.y)), 0.09f);
             break;
         case ToothSkin::Rainbow:
             base = Mix(base, Hue(0.5f + 0.35f * t.y + 0.15f * t.x), 0.55f);
