@@ -157,10 +157,11 @@ protected:
     }
     void Tap(const std::string& name) {
         const glm::vec2 at = Object(name).GetComponent<engine::RectTransform>()->screenRect().center();
+        Play("1 down " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n2 up\n");
+    }
+    void Play(const std::string& text) {
         std::string error;
-        auto parsed =
-            engine::ScriptedInput::Parse("1 down " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n2 up\n",
-                                         error, engine->time().frameCount());
+        auto parsed = engine::ScriptedInput::Parse(text, error, engine->time().frameCount());
         ASSERT_TRUE(parsed) << error;
         script = std::move(*parsed);
         engine->input().SetBackend(&script);
@@ -230,6 +231,10 @@ TEST_F(Shop, OpensOnTheTeethTabEveryTimeAndSwitchesTabs) {
     Run(0.5);
     Tap("OpenShopButton");
     expectTab("teeth again", true, false, false, false, true);
+    // The back key closes the shop, and the quit question stays away while it is open.
+    Play("1 key Escape\n");
+    EXPECT_FALSE(shop().window()->IsOpened());
+    EXPECT_FALSE(Object("QuitGameWindow").GetComponent<Window>()->IsOpened());
 }
 
 // A scene may leave the chairs tab out: the shop then switches between teeth and gems only, and never
