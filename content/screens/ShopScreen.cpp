@@ -90,7 +90,7 @@ Window& AddPage(ScreenBuilder& b, engine::GameObject& panel, const std::string& 
     roulette.rouletteHighlights = std::move(highlights);
 
     engine::Button& buy =
-        b.Button(name + "UnlockButton", page, anchors::bottom, {0, 255}, {640, 140}, "", palette::gold, 60);
+        b.Button(name + "UnlockButton", page, anchors::bottom, {0, 255}, {660, 140}, "", palette::gold, 54);
     ScreenBuilder::SetClickSound(buy.gameObject(), ClickSound::Purchase);
     buy.gameObject().AddComponent<UnlockSkinButton>().type = type;
     buy.gameObject().AddComponent<DimWhenDisabled>();
