@@ -70,10 +70,13 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
     for (const SkinsConfig* skinsConfig : {&skins, &skinsMoreBling}) {
         auto found = skinsConfig->Problems();
         lines.insert(lines.end(), found.begin(), found.end());
-        for (std::size_t i = 0; i < skinsConfig->teethSkins.size(); ++i)
-            if (!templates.FindMaterial(skinsConfig->teethSkins[i]))
-                lines.push_back("skins/" + skinsConfig->assetName + ".json: teethSkins[" + std::to_string(i) +
-                                "]: no material named \"" + skinsConfig->teethSkins[i] + "\"");
+        // Tooth skins are materials; chair skins are pictures that the studio's chair wears as materials.
+        for (const auto& [looks, field] :
+             {std::pair{&skinsConfig->teethSkins, "teethSkins"}, std::pair{&skinsConfig->chairSkins, "chairSkins"}})
+            for (std::size_t i = 0; i < looks->size(); ++i)
+                if (!templates.FindMaterial((*looks)[i]))
+                    lines.push_back("skins/" + skinsConfig->assetName + ".json: " + field + "[" + std::to_string(i) +
+                                    "]: no material named \"" + (*looks)[i] + "\"");
     }
     for (const auto& [list, name] :
          {std::pair{&clients, "clients/clients"}, std::pair{&clients_animals, "clients/clients_animals"},

@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/economy/OpenShopButton.h"
+#include "game/economy/SkinReadyToUnlockNotification.h"
 #include "game/services/NativeController.h"
 #include "game/ui/BonusLevelLabel.h"
 #include "game/ui/LinkButtons.h"
@@ -76,8 +78,15 @@ Window& BuildMainMenuScreen(ScreenBuilder& b, engine::GameObject& canvas, Window
     openClients.target = &clients;
     openClients.action = WindowButton::Action::Open;
 
-    // The shop opens its own window once the shop is in the game; until then the button shows its place.
-    b.Button("OpenShopButton", root, anchors::bottomLeft, {170, 830}, {240, 130}, "Shop", palette::gold, 52);
+    // The shop, with the badge that pulses while a skin is affordable.
+    engine::GameObject& shop =
+        b.Button("OpenShopButton", root, anchors::bottomLeft, {170, 830}, {240, 130}, "Shop", palette::gold, 52)
+            .gameObject();
+    shop.AddComponent<OpenShopButton>();
+    engine::Image& badge =
+        b.Image("SkinReadyBadge", shop, anchors::topRight, {-10, -10}, {64, 64}, palette::danger, "Alert");
+    badge.SetRaycastTarget(false);
+    badge.gameObject().AddComponent<SkinReadyToUnlockNotification>();
     b.Button("MoreAppsButton", root, anchors::bottomRight, {-170, 830}, {240, 130}, "More games", palette::primary, 44)
         .gameObject()
         .AddComponent<UI_MoreAppsButton>();

@@ -7,6 +7,7 @@
 #include "content/screens/OptionsScreen.h"
 #include "content/screens/QuitGameScreen.h"
 #include "content/screens/ScreenBuilder.h"
+#include "content/screens/ShopScreen.h"
 #include "content/screens/StageFinishedScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -26,7 +27,8 @@ enum Layer : int {
     MainMenu = 10,
     ClientsCollection = 15,
     StageFinished = 20,
-    ClientUnlocked = 22,
+    Shop = 22,
+    ClientUnlocked = 24,  // the popup greets a new client over whatever is open
     TouchBlocker = 25,
     Options = 30,
     QuitGame = 40,
@@ -69,6 +71,7 @@ void BuildMainScreens(engine::Scene& scene) {
     Window& noInternet = screens::BuildNoInternetScreen(b, b.Canvas("NoInternetCanvas", NoInternet));
     quit.blockingPopUps.push_back(&options);
     quit.blockingPopUps.push_back(&noInternet);
+    quit.blockingPopUps.push_back(&screens::BuildShopScreen(b, b.Canvas("ShopCanvas", Shop)));
 
     Window& clients = screens::BuildClientsCollectionScreen(b, b.Canvas("ClientsCollectionCanvas", ClientsCollection));
     quit.blockingPopUps.push_back(&clients);

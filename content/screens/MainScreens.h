@@ -5,7 +5,7 @@ class Scene;
 }
 
 // Every screen of the main scene, each on a canvas of its own, drawn in this order from the bottom:
-// gameplay, the client's emojis, main menu, clients collection, stage result, new-client popup,
+// gameplay, the client's emojis, main menu, clients collection, stage result, shop, new-client popup,
 // options, quit confirmation, no internet, and the banner strip on top. Also the object that turns the
 // back key into the game's key event.
 //

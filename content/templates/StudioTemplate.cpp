@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/economy/ChairSkinSpriteController.h"
 
 namespace {
 
@@ -77,6 +78,9 @@ void RegisterStudioTemplates(TemplateRegistry& registry) {
         auto& renderer = room.AddComponent<engine::MeshRenderer>(*mesh);
         renderer.SetSharedMaterials(materials);
         renderer.castShadows = false;
+        auto& chair = room.AddComponent<ChairSkinSpriteController>();
+        chair.chairRenderer = &renderer;
+        chair.materialSlot = Chair;
         return &room;
     });
 }

@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Teeth.h"
 #include "game/core/Tooth.h"
+#include "game/economy/ToothSkinView.h"
 #include "game/issues/feedback/ToothFixedBlingController.h"
 #include "game/issues/feedback/ToothFixedParticleSystemController.h"
 
@@ -186,6 +187,7 @@ engine::GameObject& BuildTooth(engine::Scene& scene, engine::Transform& group, c
     engine::GameObject& healthy = scene.CreateObject("Healthy", &go.transform());
     healthy.AddComponent<engine::MeshRenderer>(design.mesh, enamel);
     healthy.AddComponent<ToothFixedBlingController>();
+    healthy.AddComponent<ToothSkinView>();
     views[0] = &healthy;
     for (int k = 1; k < kToothIssueKinds; ++k)
         if (const IssueViewBuilder& build = registry.issueViewBuilder(static_cast<ToothIssueDefinition>(k)))

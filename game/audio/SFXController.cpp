@@ -15,6 +15,7 @@
 #include "game/core/StagesController.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/Tooth.h"
+#include "game/economy/SkinsController.h"
 #include "game/issues/braces/Braces.h"
 #include "game/issues/engraving/GemView.h"
 #include "game/issues/caries/Hole.h"
@@ -59,9 +60,8 @@ void SFXController::Awake() {
     SFXEnabledToggle::SfxToggled.Subscribe(this, &SFXController::OnSfxToggled);
     SharpeningFragment::Removed.Subscribe(this, &SFXController::OnSharpeningFragmentRemoved);
     DestructionFragment::Removed.Subscribe(this, &SFXController::OnDestructionFragmentRemoved);
-    // To come with their features, subscribed here and let go in OnDestroy:
-    //   SkinsController.SkinUnlocked          -> one-shot skinUnlocked
-    //   SkinsController.SkinUnlockingStarted  -> PlayRoulette()
+    SkinsController::SkinUnlocked.Subscribe(this, &SFXController::OnSkinUnlocked);
+    SkinsController::SkinUnlockingStarted.Subscribe(this, &SFXController::OnSkinUnlockingStarted);
 }
 
 void SFXController::OnDestroy() {
@@ -81,6 +81,8 @@ void SFXController::OnDestroy() {
     SFXEnabledToggle::SfxToggled.Unsubscribe(this, &SFXController::OnSfxToggled);
     SharpeningFragment::Removed.Unsubscribe(this, &SFXController::OnSharpeningFragmentRemoved);
     DestructionFragment::Removed.Unsubscribe(this, &SFXController::OnDestructionFragmentRemoved);
+    SkinsController::SkinUnlocked.Unsubscribe(this, &SFXController::OnSkinUnlocked);
+    SkinsController::SkinUnlockingStarted.Unsubscribe(this, &SFXController::OnSkinUnlockingStarted);
 }
 
 // Once every object exists, so the toggle hears the first state.
@@ -201,6 +203,12 @@ void SFXController::OnDeadToothProgressChanged(float progress) {
     _decayProgressCounter = step;
     if (_config) PlayRandom(_config->decayPulling);
 }
+
+void SFXController::OnSkinUnlocked(SkinType, int, int) {
+    if (_config) PlayOneShot(_config->skinUnlocked);
+}
+
+void SFXController::OnSkinUnlockingStarted(SkinType) { PlayRoulette(); }
 
 // Each roulette runs on its own, alongside any earlier one.
 void SFXController::PlayRoulette() { StartRoutine(Roulette()); }

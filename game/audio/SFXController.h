@@ -8,6 +8,7 @@
 #include "engine/events/StaticEvent.h"
 #include "engine/platform/Random.h"
 #include "engine/time/Routine.h"
+#include "game/economy/SkinType.h"
 
 namespace engine {
 class AudioSource;
@@ -57,6 +58,8 @@ public:
     void OnNegativeSoundRequested();
     void OnPurchaseSoundRequested();
     void OnSfxToggled();
+    void OnSkinUnlocked(SkinType type, int skinId, int skinCost);
+    void OnSkinUnlockingStarted(SkinType type);
 
     // Handlers waiting for the dead tooth and the skins roulette; their events subscribe them here once
     // those features exist.

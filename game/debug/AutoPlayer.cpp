@@ -4,15 +4,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEventSystem.h"
 #include "game/core/Saturating.h"
 #include "game/core/StagesController.h"
 #include "game/core/TeethController.h"
 #include "game/core/Tooth.h"
 #include "game/debug/CarefulGrinding.h"
 #include "game/debug/PopupButtons.h"
+#include "game/debug/ScreenTaps.h"
 #include "game/economy/GoldController.h"
 #include "game/stress/StressConfig.h"
 #include "game/stress/StressController.h"
@@ -131,6 +130,7 @@ std::string AutoPlayer::Describe(const StageResult& r) {
 }
 
 void AutoPlayer::Poll(std::int64_t, engine::InputSnapshot& s) {
+    _shopper.Tick();
     if (_reportPending) {
         _reportPending = false;
         _current.goldEarned = Saturating::Subtract(GoldController::GetCurrentGoldAmount(), _goldAtStart);
@@ -196,17 +196,15 @@ bool AutoPlayer::TapButtons(engine::InputSnapshot& s) {
     }
     if (_cooldown > 0) --_cooldown;
     if (_playing || _cooldown > 0) return false;
+    // Shopping comes first: with the shop open nothing else can be tapped anyway.
+    std::optional<glm::vec2> at = _shopper.NextTap();
     std::vector<ScreenButton*> candidates = PopupCloseButtons(_engine);
     for (auto* b : _engine.FindObjectsOfType<StartGameButton>()) candidates.push_back(b);
     for (auto* b : _engine.FindObjectsOfType<ContinueButton>()) candidates.push_back(b);
-    for (ScreenButton* candidate : candidates) {
-        engine::Button* button = candidate->button();
-        if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) continue;
-        auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
-        if (!rect) continue;
-        const glm::vec2 centre = rect->screenRect().min + rect->screenRect().size * 0.5f;
-        engine::GameObject* hit = engine::UiEventSystem::Raycast(_engine, centre);
-        if (!hit || !hit->transform().IsChildOf(button->transform())) continue;
+    for (std::size_t i = 0; i < candidates.size() && !at; ++i)
+        if (engine::Button* button = candidates[i]->button()) at = TapPoint(_engine, *button);
+    if (at) {
+        const glm::vec2 centre = *at;
         _finger = centre;
         _tapFrames = 1;
         _cooldown = kTapCooldownFrames;

@@ -6,6 +6,7 @@
 #include "game/core/StageConfig.h"
 #include "game/debug/DeadToothPuller.h"
 #include "game/debug/EngravingAutoPlay.h"
+#include "game/debug/AutoShopper.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,7 @@ class ToolMover;
 // current cleaning stage, the teeth ready to clean and what is left on them, the tool's position),
 // drags the finger so the tool tip reaches the next tooth and rubs it, lifts the finger when the
 // client's stress nears its limit, and taps the start and continue buttons when they are on screen.
+// Between stages it buys skins with its gold (AutoShopper).
 //
 // Install it as the engine's input backend, at any moment: it takes over a stage already under way, the
 // main menu or the result screen alike. Each finished stage is reported through `onStageResult`.
@@ -107,4 +109,5 @@ private:
     int _finished = 0;
     bool _reportPending = false;
     EngravingAutoPlay _engraving;
+    AutoShopper _shopper{_engine};
 };

@@ -12,8 +12,10 @@
 #include "game/core/StoredKeys.h"
 #include "game/economy/ChairWindow.h"
 #include "game/economy/GoldController.h"
+#include "game/economy/SkinWidget.h"
 #include "game/economy/SkinsConfig.h"
 #include "game/economy/StoredSkinIds.h"
+#include "game/economy/UnlockSkinButton.h"
 #include "game/wrapper/INKWRewardedAdsService.h"
 #include "game/wrapper/NKWrapper.h"
 
@@ -77,11 +79,17 @@ void SkinsController::Awake() {
     for (SkinType type : kSkinFamilies) LoadFamily(type, store);
     StagesController::StageStarted.Subscribe(this, &SkinsController::OnStageStarted);
     ChairWindow::RewardButtonPressed.Subscribe(this, &SkinsController::OnSkinForAdRequested);
+    SkinWidget::RequestSkinSelected.Subscribe(this, &SkinsController::OnSkinSelectionRequested);
+    SkinWidget::RequestSkinUnlockForRV.Subscribe(this, &SkinsController::OnSkinForAdRequested);
+    UnlockSkinButton::UnlockRandomSkinRequested.Subscribe(this, &SkinsController::OnUnlockRandomSkinRequested);
 }
 
 void SkinsController::OnDestroy() {
     StagesController::StageStarted.Unsubscribe(this, &SkinsController::OnStageStarted);
     ChairWindow::RewardButtonPressed.Unsubscribe(this, &SkinsController::OnSkinForAdRequested);
+    SkinWidget::RequestSkinSelected.Unsubscribe(this, &SkinsController::OnSkinSelectionRequested);
+    SkinWidget::RequestSkinUnlockForRV.Unsubscribe(this, &SkinsController::OnSkinForAdRequested);
+    UnlockSkinButton::UnlockRandomSkinRequested.Unsubscribe(this, &SkinsController::OnUnlockRandomSkinRequested);
     *_alive = false;
     if (_instance == this) _instance = nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "game/core/StagesController.h"
 #include "game/economy/GoldController.h"
+#include "game/economy/SkinWidget.h"
 #include "game/economy/SkinsController.h"
 #include "game/stress/StressController.h"
 #include "game/wrapper/INKWAnalyticsServices.h"
@@ -28,6 +29,7 @@ void AnalyticsController::Awake() {
     SkinsController::SkinUnlocked.Subscribe(this, &AnalyticsController::OnSkinUnlocked);
     SkinsController::SkinForAdPurchaseStarted.Subscribe(this, &AnalyticsController::OnSkinForAdPurchaseStarted);
     SkinsController::SkinForAdPurchaseCompleted.Subscribe(this, &AnalyticsController::OnSkinForAdPurchaseCompleted);
+    SkinWidget::SkinPurchaseLocation.Subscribe(this, &AnalyticsController::OnSkinPurchaseLocation);
 }
 
 void AnalyticsController::OnDestroy() {
@@ -41,6 +43,7 @@ void AnalyticsController::OnDestroy() {
     SkinsController::SkinUnlocked.Unsubscribe(this, &AnalyticsController::OnSkinUnlocked);
     SkinsController::SkinForAdPurchaseStarted.Unsubscribe(this, &AnalyticsController::OnSkinForAdPurchaseStarted);
     SkinsController::SkinForAdPurchaseCompleted.Unsubscribe(this, &AnalyticsController::OnSkinForAdPurchaseCompleted);
+    SkinWidget::SkinPurchaseLocation.Unsubscribe(this, &AnalyticsController::OnSkinPurchaseLocation);
 }
 
 void AnalyticsController::OnGoldAmountChanged(int amount) { currentGoldAmount = amount; }
@@ -72,6 +75,7 @@ void AnalyticsController::OnSkinUnlocked(SkinType type, int id, int cost) {
 }
 
 void AnalyticsController::OnSkinForAdPurchaseStarted() { ReportRvImpression(kSkinUnlock); }
+void AnalyticsController::OnSkinPurchaseLocation(bool available) { ReportRvLocation(kSkinUnlock, available); }
 void AnalyticsController::OnSkinForAdPurchaseCompleted() { ReportRvWatched(kSkinUnlock, 0); }
 
 void AnalyticsController::AddSkins(NKPParams& map) const {

@@ -48,5 +48,6 @@ private:
     void OnSkinUnlocked(SkinType type, int id, int cost);
     void OnSkinForAdPurchaseStarted();
     void OnSkinForAdPurchaseCompleted();
+    void OnSkinPurchaseLocation(bool available);
     void AddSkins(NKPParams& map) const;
 };

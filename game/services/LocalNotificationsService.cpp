@@ -5,6 +5,7 @@
 #include "engine/notifications/LocalNotifications.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/audio/NotificationsEnabledToggle.h"
+#include "game/economy/SkinReadyToUnlockNotification.h"
 #include "game/services/LocalNotificationsController.h"
 #include "game/services/LocalNotificationsData.h"
 #include "game/wrapper/CustomLog.h"
@@ -23,9 +24,12 @@ void LocalNotificationsService::Awake() {
 void LocalNotificationsService::OnDestroy() {
     LocalNotificationsController::OnNotificationsStatusChange.Unsubscribe(
         this, &LocalNotificationsService::InitializeService);
-    if (_subscribed)
+    if (_subscribed) {
         NotificationsEnabledToggle::NotificationsToggled.Unsubscribe(
             this, &LocalNotificationsService::OnNotificationsToggled);
+        SkinReadyToUnlockNotification::StudioUpgradeNotification.Unsubscribe(
+            this, &LocalNotificationsService::OnPreconditionStatusChange);
+    }
     // Scheduled reminders stay on the device.
 }
 
@@ -40,6 +44,8 @@ void LocalNotificationsService::InitializeService() {
     _subscribed = true;
     NotificationsEnabledToggle::NotificationsToggled.Subscribe(this,
                                                                &LocalNotificationsService::OnNotificationsToggled);
+    SkinReadyToUnlockNotification::StudioUpgradeNotification.Subscribe(
+        this, &LocalNotificationsService::OnPreconditionStatusChange);
     CustomLog::Log("Enter");
     _notificationSystem = std::make_unique<DesktopNotificationSystem>(notificationsData->channelId,
                                                                       engine().service<engine::LocalNotifications>(),

@@ -128,6 +128,7 @@ SpriteLibrary::SpriteLibrary() {
     AddFigureParts();
     AddEmojiIcons();
     AddSettingIcons();
+    AddSkinPictures();
 }
 
 void SpriteLibrary::AddPicture(std::string name, const Painter& paint) {

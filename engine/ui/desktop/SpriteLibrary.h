@@ -45,6 +45,7 @@ struct SpritePicture {
 //   emoji_nervous, emoji_grimace, emoji_pain, emoji_angry,           emojis, in their own colours
 //   emoji_furious
 //   bubble                                                           a speech bubble with its tail
+//   tile_tooth_*, tile_gem_*, tile_chair_*, chair_*                  the skins' pictures, in colour
 // Anything else is drawn as a plain rectangle (with one log line per name), so a missing picture
 // still shows where it would be.
 class SpriteLibrary {
@@ -68,6 +69,7 @@ private:
     void AddFigureParts();  // FigureParts.cpp
     void AddEmojiIcons();   // EmojiIcons.cpp
     void AddSettingIcons();  // SettingIcons.cpp
+    void AddSkinPictures();  // SkinPictures.cpp
     std::optional<SpriteInfo> Lookup(std::string_view name) const;
 
     std::vector<SpritePicture> _pictures;

@@ -32,6 +32,7 @@
 #include "game/audio/ToggleHapticsButton.h"
 #include "game/core/Tooth.h"
 #include "game/debug/AutoPlayer.h"
+#include "game/economy/UnlockSkinButton.h"
 #include "game/services/RemoteConfigHelper.h"
 #include "sdk/NKPSdk.h"
 
@@ -124,16 +125,34 @@ TEST_F(ShippedGameSounds, EveryScreenButtonClicks) {
     OpenMainScene();
     const auto buttons = engine.FindObjectsOfType<engine::Button>(true);
     ASSERT_FALSE(buttons.empty());
-    std::vector<std::string> negative;
+    std::vector<std::string> negative, purchase;
     for (engine::Button* b : buttons) {
         const SFXButton* click = b->gameObject().GetComponent<SFXButton>();
         ASSERT_NE(click, nullptr) << b->gameObject().name();
         if (!click->isPositive && click->isNegative) negative.push_back(b->gameObject().name());
+        if (!click->isPositive && !click->isNegative && click->isPurchase) purchase.push_back(b->gameObject().name());
     }
     std::sort(negative.begin(), negative.end());
-    EXPECT_EQ(negative,
-              (std::vector<std::string>{"ClientsCloseButton", "OptionsCloseButton", "QuitGameButton", "RestartButton",
-                                        "StayButton"}));
+    std::sort(purchase.begin(), purchase.end());
+    EXPECT_EQ(negative, (std::vector<std::string>{"ClientsCloseButton", "OptionsCloseButton", "QuitGameButton",
+                                                  "RestartButton", "ShopCloseButton", "StayButton"}));
+    EXPECT_EQ(purchase,
+              (std::vector<std::string>{"ChairsPageUnlockButton", "GemsPageUnlockButton", "TeethPageUnlockButton"}));
+}
+
+// A gold purchase of a skin in the shipped scene: the roulette ticks 15 times, 0.1 s apart, and the
+// unlock chimes once at its end.
+TEST_F(ShippedGameSounds, AGoldSkinPurchaseTicksThroughItsRouletteAndChimes) {
+    prefs.SetInt("Gold", 10000);
+    OpenMainScene();
+    UnlockSkinButton::UnlockRandomSkinRequested.Raise(SkinType::Gem);
+    for (int frame = 0; frame < 33; ++frame) engine.Frame(1.0 / 60);  // about half way
+    EXPECT_GE(Count("rouletteJump"), 5);
+    EXPECT_LE(Count("rouletteJump"), 6);
+    EXPECT_EQ(Count("skinUnlocked"), 0);
+    for (int frame = 0; frame < 90; ++frame) engine.Frame(1.0 / 60);
+    EXPECT_EQ(Count("rouletteJump"), 15);
+    EXPECT_EQ(Count("skinUnlocked"), 1);
 }
 
 TEST_F(ShippedGameSounds, TheOptionsSoundSwitchTurnsTheEffectsOffAndOn) {

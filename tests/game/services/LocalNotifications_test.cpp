@@ -17,6 +17,7 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "game/audio/NotificationsEnabledToggle.h"
 #include "game/core/StoredKeys.h"
+#include "game/economy/SkinReadyToUnlockNotification.h"
 #include "game/services/LocalNotificationsController.h"
 #include "game/services/LocalNotificationsData.h"
 #include "game/services/LocalNotificationsService.h"
@@ -93,7 +94,9 @@ TEST_F(Reminders, WithTheFeatureOffNoChannelIsMadeAndNothingScheduled) {
     EXPECT_EQ(service->notificationSystem(), nullptr);
     EXPECT_EQ(device.GetNotificationChannel(data.channelId).id, "");
     service->OnNotificationsToggled(true);
+    SkinReadyToUnlockNotification::StudioUpgradeNotification.Raise(true);  // not listened to
     EXPECT_TRUE(Titles().empty());
+    EXPECT_FALSE(service->precondition());
     service->OnNotificationsToggled(false);  // a cancel only says so
     EXPECT_TRUE(Logged("Notifications not active!!"));
 }
@@ -145,9 +148,10 @@ TEST_F(Reminders, TheSkinReminderGoesOutOnlyWhileASkinIsAffordableAndEqualReport
     } counter{&schedules};
     DesktopNotificationSystem::Scheduled.Subscribe(&counter, &Counter::On);
 
-    service->OnPreconditionStatusChange(true);
+    // The shop button's badge reports that a skin is affordable.
+    SkinReadyToUnlockNotification::StudioUpgradeNotification.Raise(true);
     EXPECT_EQ(Titles(), (std::vector<std::string>{"Skin", "Daily"}));
-    service->OnPreconditionStatusChange(true);
+    SkinReadyToUnlockNotification::StudioUpgradeNotification.Raise(true);
     EXPECT_EQ(schedules, 2);  // one reschedule of two reminders
     EXPECT_TRUE(Logged(" Precondition value not changed"));
 

@@ -14,6 +14,7 @@
 #include "engine/prefs/MemoryPrefs.h"
 #include "game/core/StagesController.h"
 #include "game/economy/GoldController.h"
+#include "game/economy/SkinWidget.h"
 #include "game/economy/SkinsController.h"
 #include "game/economy/SkipLevelButton.h"
 #include "game/services/AnalyticsController.h"
@@ -220,13 +221,15 @@ TEST_F(Analytics, ABoughtSkinGoesToFirebaseWithTheFamilysIdAndASelectionEntersTh
     EXPECT_EQ(Text(sent().back(), "gemsSkin"), "3");
 }
 
-TEST_F(Analytics, AVideoSkinOfferReportsItsImpressionAndItsWatchWithNothingEarned) {
+TEST_F(Analytics, AVideoSkinOfferReportsItsLocationItsImpressionAndItsWatchWithNothingEarned) {
     const std::size_t before = sent().size();
+    SkinWidget::SkinPurchaseLocation.Raise(true);  // the shop page with the video tile opened
     SkinsController::SkinForAdPurchaseStarted.Raise();
     SkinsController::SkinForAdPurchaseCompleted.Raise();
-    ASSERT_EQ(sent().size(), before + 2);
-    EXPECT_EQ(sent()[before].name, "rvImpression");
-    EXPECT_EQ(sent()[before + 1].name, "rvWatched");
+    ASSERT_EQ(sent().size(), before + 3);
+    EXPECT_EQ(sent()[before].name, "rvLocation");
+    EXPECT_EQ(sent()[before + 1].name, "rvImpression");
+    EXPECT_EQ(sent()[before + 2].name, "rvWatched");
     for (std::size_t i = before; i < sent().size(); ++i) EXPECT_EQ(Text(sent()[i], "rvType"), "rv_skinUnlock");
     EXPECT_EQ(Text(sent().back(), "softCurrencyEarned"), "0");
 }
