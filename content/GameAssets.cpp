@@ -33,6 +33,7 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       caries(store.Get<HoleConfig>("caries/config")),
       water(store.Get<WaterConfig>("water/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
+      scriptableInspector(store.Get<ScriptableInspectorConfig>("scriptable_inspector")),
       templates(materials),
       sfx(GameSounds::Shared()),
       music(GameMusic::Shared()),

@@ -10,6 +10,7 @@
 #include "Options.h"
 
 namespace engine {
+class DevPanel;
 class Engine;
 class LocalNotifications;
 class SqlitePrefs;
@@ -54,6 +55,11 @@ public:
     // Hands the pointer to the bot (it replaces any other input); each finished stage prints one line.
     AutoPlayer& StartAutoPlayer();
     AutoPlayer* autoPlayer() const { return _autoPlayer.get(); }
+    // Gives the pointer back to the --input script (or to nobody) after the bot.
+    void StopAutoPlayer();
+    // The developer tools' panel (an engine service): the game's debug screen fills it, the window draws
+    // it, the --input script's "debug" lines run its commands.
+    engine::DevPanel& devPanel() { return *_devPanel; }
     // The run has played the number of stages asked for with --stages.
     bool stagesDone() const;
     std::int64_t frameCount() const;
@@ -75,6 +81,7 @@ private:
     engine::ScriptedInput* _input;
     std::unique_ptr<engine::UiScreen> _uiScreen;
     std::unique_ptr<engine::LocalNotifications> _notifications;  // keeps its reminders in _prefs
+    std::unique_ptr<engine::DevPanel> _devPanel;                 // outlives the scenes that fill it
     std::unique_ptr<AutoPlayer> _autoPlayer;  // after the engine: unsubscribes once the scenes are gone
     std::unique_ptr<engine::Engine> _engine;  // last: goes first, while the services it uses still exist
 };
