@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -218,6 +219,27 @@ TEST_F(DebugTools, AReleaseBuildHidesTheDebugScreenAndLeavesThePanelEmpty) {
     EXPECT_FALSE(Run("skip"));
     EXPECT_FALSE(Run("stage 2"));
     EXPECT_FALSE(prefs.HasKey("Debug_Stage"));
+}
+
+// Every shipped asset, saved as it is, loads back to the same values.
+TEST(ShippedAssetsSaved, LoadBackUnchanged) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(testing::TempDir()) / "saved_assets";
+    fs::remove_all(dir);
+    fs::copy(DefaultAssetsDir(), dir, fs::copy_options::recursive);
+    engine::di::AssetStore shipped{DefaultAssetsDir()};
+    GameAssets original(shipped);
+    for (const std::string& name : shipped.names()) {
+        std::string error;
+        ASSERT_TRUE(shipped.Save(name, dir / (name + ".json"), error)) << name << ": " << error;
+    }
+    engine::di::AssetStore saved{dir};
+    GameAssets reloaded(saved);
+    ASSERT_TRUE(saved.ok()) << saved.Report();
+    ASSERT_EQ(saved.names(), shipped.names());
+    for (const std::string& name : shipped.names())
+        EXPECT_EQ(engine::di::ToJson(*saved.Inspect(name)), engine::di::ToJson(*shipped.Inspect(name))) << name;
+    fs::remove_all(dir);
 }
 
 }  // namespace
