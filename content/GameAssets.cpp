@@ -39,6 +39,8 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       music(GameMusic::Shared()),
       issuesLeftOut(LeaveOutUntreatableIssues(stages_control, templates)) {
     ResolveStageClients();
+    store.MarkRewritten("stages_control",
+                        "the game leaves out issues it cannot show yet and plays placed Decay as Plaque");
 }
 
 // A stage that names its client plays with that client whichever list is active: only a stage without

@@ -52,7 +52,15 @@ bool AssetStore::Save(const std::string& name, const std::filesystem::path& path
         error = "no asset named '" + name + "'";
         return false;
     }
+    if (auto it = _rewritten.find(name); it != _rewritten.end() && (path.empty() || path == _loader.PathOf(name))) {
+        error = name + " is not saved over its own file: " + it->second + "; save it to another file";
+        return false;
+    }
     const std::filesystem::path target = path.empty() ? _loader.PathOf(name) : path;
+    if (!path.empty() && target.has_parent_path()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(target.parent_path(), ignored);
+    }
     // Written beside the target and renamed over it, so that a failed write never leaves half a file.
     std::filesystem::path temporary = target;
     temporary += ".saving";

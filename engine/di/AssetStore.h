@@ -53,6 +53,9 @@ public:
     // empty). False, with one line in `error`, when there is no such asset or the file cannot be written;
     // a file that was there is then left as it was.
     bool Save(const std::string& name, const std::filesystem::path& path, std::string& error) const;
+    // The game changes this asset as it loads or plays, so what it holds is not what its file says:
+    // saving it over its own file is refused (with `why` in the message); another file is fine.
+    void MarkRewritten(const std::string& name, std::string why) { _rewritten[name] = std::move(why); }
 
     bool ok() const { return _errors.empty(); }
     const std::vector<std::string>& errors() const { return _errors; }
@@ -76,6 +79,7 @@ private:
     std::map<std::string, std::type_index> _typeOfName;
     std::vector<std::string> _names;
     std::map<std::string, std::function<FieldNode()>> _inspectors;
+    std::map<std::string, std::string> _rewritten;
     std::vector<std::string> _errors;
 };
 

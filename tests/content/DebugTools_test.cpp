@@ -209,6 +209,18 @@ TEST_F(DebugTools, TheInspectorEditsTheSharedAssetsAndRefusesTextOfTheWrongType)
     EXPECT_NE(stress, 0.75f);
 }
 
+TEST_F(DebugTools, TheInspectorsRowsShowWhileThePanelIsOpen) {
+    Boot();
+    const auto lists = engine->FindObjectsOfType<ScriptableInspectorList>(true);
+    ASSERT_EQ(lists.size(), 1u);
+    engine::GameObject& scroll = lists[0]->gameObject();
+    EXPECT_FALSE(scroll.activeSelf());
+    ASSERT_TRUE(Run("open"));
+    EXPECT_TRUE(scroll.activeSelf());
+    ASSERT_TRUE(Run("close"));
+    EXPECT_FALSE(scroll.activeSelf());
+}
+
 TEST_F(DebugTools, AReleaseBuildHidesTheDebugScreenAndLeavesThePanelEmpty) {
     Boot(false);
     const auto marked = engine->FindObjectsOfType<HideDebugOnProd>(true);

@@ -200,6 +200,8 @@ void ImGuiDevPanel::DrawSwitches() {
 
 void ImGuiDevPanel::DrawAssets() {
     if (!ImGui::CollapsingHeader("Configuration", ImGuiTreeNodeFlags_DefaultOpen)) return;
+    ImGui::SetNextItemWidth(ImGui::GetFontSize() * 14.0f);
+    ImGui::InputTextWithHint("Save to folder", "empty: each asset's own file", &_saveFolder);
     // One value's row: a checkbox, a list of names, or a text field that is applied on Enter.
     std::function<void(DevPanel::Asset&, di::FieldNode&, const std::string&)> draw =
         [&](DevPanel::Asset& asset, di::FieldNode& node, const std::string& path) {
@@ -253,7 +255,8 @@ void ImGuiDevPanel::DrawAssets() {
         if (ImGui::TreeNode(asset.name.c_str())) {
             if (ImGui::SmallButton("Save")) {
                 std::string message;
-                Say(_model->Run("save " + asset.name, message), message);
+                const std::string to = _saveFolder.empty() ? "" : " " + _saveFolder + "/" + asset.name + ".json";
+                Say(_model->Run("save " + asset.name + to, message), message);
             }
             for (di::FieldNode& child : asset.tree->children) draw(asset, child, child.name);
             ImGui::TreePop();

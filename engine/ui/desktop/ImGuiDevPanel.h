@@ -55,6 +55,7 @@ private:
     std::unique_ptr<Imgui> _imgui;
     bool _failed = false;
     int _stageInput = 0;
+    std::string _saveFolder;  // where Save writes; empty: each asset's own file
     std::string _message;
     bool _messageOk = true;
     std::unordered_map<const void*, std::string> _edits;  // the text of each field being edited

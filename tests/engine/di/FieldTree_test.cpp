@@ -118,8 +118,22 @@ TEST_F(AssetSave, UnknownAssetsAndUnwritablePlacesAreRefused) {
     EXPECT_FALSE(store.Save("never_loaded", {}, error));
     EXPECT_EQ(error, "no asset named 'never_loaded'");
     EXPECT_FALSE(store.Inspect("never_loaded"));
-    EXPECT_FALSE(store.Save("missing", dir / "no_such_folder" / "x.json", error));
+    Write("plain", "{}");
+    EXPECT_FALSE(store.Save("missing", dir / "plain.json" / "x.json", error));  // under a file
     EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    EXPECT_TRUE(store.Save("missing", dir / "new_folder" / "x.json", error)) << error;
+}
+
+TEST_F(AssetSave, ARewrittenAssetIsNotSavedOverItsOwnFile) {
+    Write("sample", R"({"count": 3})");
+    AssetStore store(dir);
+    store.Get<Sample>("sample");
+    store.MarkRewritten("sample", "the game changes it");
+    std::string error;
+    EXPECT_FALSE(store.Save("sample", {}, error));
+    EXPECT_EQ(error, "sample is not saved over its own file: the game changes it; save it to another file");
+    EXPECT_FALSE(store.Save("sample", dir / "sample.json", error));
+    EXPECT_TRUE(store.Save("sample", dir / "edited" / "sample.json", error)) << error;
 }
 
 }  // namespace
