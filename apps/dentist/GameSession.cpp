@@ -10,6 +10,7 @@
 #include "engine/debug/DevPanel.h"
 #include "engine/di/AssetStore.h"
 #include "engine/events/Tracer.h"
+#include "engine/input/InputChain.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/notifications/LocalNotifications.h"
 #include "engine/platform/Log.h"
@@ -147,12 +148,18 @@ AutoPlayer& GameSession::StartAutoPlayer() {
             std::fflush(stdout);
         };
     }
-    _engine->input().SetBackend(_autoPlayer.get());
+    if (_input && !_botOverScript) _botOverScript = std::make_unique<engine::InputChain>(*_input, *_autoPlayer);
+    _engine->input().SetBackend(botInput());
     return *_autoPlayer;
 }
 
+engine::InputBackend* GameSession::botInput() const {
+    if (_botOverScript) return _botOverScript.get();
+    return _autoPlayer.get();
+}
+
 void GameSession::StopAutoPlayer() {
-    if (_engine && _autoPlayer && _engine->input().backend() == _autoPlayer.get()) _engine->input().SetBackend(_input);
+    if (_engine && _autoPlayer && _engine->input().backend() == botInput()) _engine->input().SetBackend(_input);
 }
 
 bool GameSession::stagesDone() const {

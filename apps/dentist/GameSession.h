@@ -12,6 +12,8 @@
 namespace engine {
 class DevPanel;
 class Engine;
+class InputBackend;
+class InputChain;
 class LocalNotifications;
 class SqlitePrefs;
 class ScriptedInput;
@@ -55,6 +57,8 @@ public:
     // Hands the pointer to the bot (it replaces any other input); each finished stage prints one line.
     AutoPlayer& StartAutoPlayer();
     AutoPlayer* autoPlayer() const { return _autoPlayer.get(); }
+    // What plays once the bot started: the bot, and under it the --input script, whose debug lines go on.
+    engine::InputBackend* botInput() const;
     // Gives the pointer back to the --input script (or to nobody) after the bot.
     void StopAutoPlayer();
     // The developer tools' panel (an engine service): the game's debug screen fills it, the window draws
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<engine::LocalNotifications> _notifications;  // keeps its reminders in _prefs
     std::unique_ptr<engine::DevPanel> _devPanel;                 // outlives the scenes that fill it
     std::unique_ptr<AutoPlayer> _autoPlayer;  // after the engine: unsubscribes once the scenes are gone
+    std::unique_ptr<engine::InputChain> _botOverScript;
     std::unique_ptr<engine::Engine> _engine;  // last: goes first, while the services it uses still exist
 };
 

@@ -87,7 +87,7 @@ std::optional<int> RunInWindow(const Options& options, engine::ScriptedInput* in
             if (!close) return std::nullopt;
             return AutoPlayer::AdvertOnScreen{close->center(), adverts.showingFormat() == NKPAdFormat::Rewarded};
         };
-        runtime->SetScriptedInput(&bot);
+        runtime->SetScriptedInput(session.botInput());
         return true;
     };
     if (options.autoplay) startBot();

@@ -139,12 +139,15 @@ TEST(GameSession, TheWholeSeedReachesTheGame) {
 }
 
 // A script's debug lines reach the developer panel's operations headless: each logs what it did, a bad
-// one says why, and a stage chosen there is the next one spawned.
+// one says why, a stage chosen there is the next one spawned, and the bot started from there plays while
+// the script's later lines still run.
 TEST(GameSession, AScriptsDebugLinesRunThePanelsOperations) {
     const engine::prefs_test::TempDir dir;
     std::string error;
     std::optional<engine::ScriptedInput> script = engine::ScriptedInput::Parse(
-        "200 debug stage 2\n201 debug set gold plaqueRemovedIncome two\n202 debug spawn\n", error);
+        "200 debug stage 2\n201 debug set gold plaqueRemovedIncome two\n202 debug spawn\n"
+        "203 debug autoplay\n204 debug get gold plaqueRemovedIncome\n",
+        error);
     ASSERT_TRUE(script) << error;
     dentist::Options options;
     options.headless = true;
@@ -167,6 +170,10 @@ TEST(GameSession, AScriptsDebugLinesRunThePanelsOperations) {
         logged("DevPanel:: line 2: gold plaqueRemovedIncome: expected a whole number from -2147483648 to "
                "2147483647, got 'two'; the value stays 2"));
     EXPECT_TRUE(logged("DevPanel:: line 3: spawned stage 2"));
+    // The bot takes the pointer; the script's debug lines go on under it.
+    EXPECT_TRUE(logged("DevPanel:: line 4: autoplayer started"));
+    EXPECT_TRUE(logged("DevPanel:: line 5: gold plaqueRemovedIncome = 2"));
+    EXPECT_EQ(session.engine().input().backend(), session.botInput());
     ASSERT_FALSE(spawned.empty());
     EXPECT_EQ(spawned.back(), 2);
 }
