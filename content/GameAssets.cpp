@@ -42,11 +42,14 @@ GameAssets::GameAssets(engine::di::AssetStore& store)
       sharpening(store.Get<SharpeningConfig>("sharpening/config")),
       destruction(store.Get<DestructionConfig>("destruction/config")),
       materials(store.Get<std::vector<MaterialDefinition>>("materials")),
+      scriptableInspector(store.Get<ScriptableInspectorConfig>("scriptable_inspector")),
       templates(materials),
       sfx(GameSounds::Shared()),
       music(GameMusic::Shared()),
       issuesLeftOut(LeaveOutUntreatableIssues(stages_control, templates)) {
     ResolveStageClients();
+    store.MarkRewritten("stages_control",
+                        "the game leaves out issues it cannot show yet and plays placed Decay as Plaque");
 }
 
 // A stage that names its client plays with that client whichever list is active: only a stage without

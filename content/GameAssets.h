@@ -14,6 +14,7 @@
 #include "game/core/LightConfig.h"
 #include "game/core/StageConfig.h"
 #include "game/core/TeethConfig.h"
+#include "game/debug/ScriptableInspectorConfig.h"
 #include "game/economy/GoldConfig.h"
 #include "game/economy/SkinsConfig.h"
 #include "game/economy/StudioUpgradesConfig.h"
@@ -78,6 +79,7 @@ struct GameAssets {
     SharpeningConfig& sharpening;
     DestructionConfig& destruction;
     std::vector<MaterialDefinition>& materials;
+    ScriptableInspectorConfig& scriptableInspector;
     // The templates and materials that the assets above name; built from `materials`.
     TemplateRegistry templates;
     // The sound effects, made in code once per process (content/audio/GameSounds).

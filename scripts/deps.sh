@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libglm-dev nlohmann-json3-dev libsqlite3-dev libbullet-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl-dev libegl-dev libgl1-mesa-dri fonts-dejavu-core zlib1g-dev
-  libgles-dev libopengl-dev libnotify-dev
+  libgles-dev libopengl-dev libnotify-dev libimgui-dev
 )
 if [[ "${1:-build}" == "test" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth sqlite3)

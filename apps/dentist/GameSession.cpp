@@ -7,8 +7,10 @@
 #include "content/GameAssets.h"
 #include "content/GameScenes.h"
 #include "engine/core/Engine.h"
+#include "engine/debug/DevPanel.h"
 #include "engine/di/AssetStore.h"
 #include "engine/events/Tracer.h"
+#include "engine/input/InputChain.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/notifications/LocalNotifications.h"
 #include "engine/platform/Log.h"
@@ -35,7 +37,10 @@ std::string TimeOfDay(std::chrono::system_clock::time_point when) {
 }  // namespace
 
 GameSession::GameSession(Options options, engine::ScriptedInput* input, FrontEnd frontEnd)
-    : _options(std::move(options)), _frontEnd(std::move(frontEnd)), _input(input) {}
+    : _options(std::move(options)),
+      _frontEnd(std::move(frontEnd)),
+      _input(input),
+      _devPanel(std::make_unique<engine::DevPanel>()) {}
 
 GameSession::~GameSession() {
     End(0);
@@ -104,7 +109,24 @@ bool GameSession::Start(std::string& error) {
     engine::PrefsCommitter::Attach(*_engine, *_prefs, [](const std::string& why) { engine::LogError(why); });
     _notifications = std::make_unique<engine::LocalNotifications>(*_prefs);
     _notifications->Attach(*_engine);
-    if (_input) _engine->input().SetBackend(_input);
+    _engine->SetService<engine::di::AssetStore>(_assetStore.get());
+    _engine->SetService<engine::DevPanel>(_devPanel.get());
+    _devPanel->appActions = {
+        {"autoplay", "Start autoplayer", [this] { return (StartAutoPlayer(), std::string("autoplayer started")); }},
+        {"autoplay-stop", "Stop autoplayer", [this] { return (StopAutoPlayer(), std::string("autoplayer stopped")); }}};
+    if (_input) {
+        _engine->input().SetBackend(_input);
+        // A script's debug lines reach the same operations as the panel; each says what it did.
+        _input->SetDebugSink([this](const std::string& command, int line) {
+            std::string message;
+            const bool done = _devPanel->Run(command, message);
+            const std::string text = "DevPanel:: line " + std::to_string(line) + ": " + message;
+            if (done)
+                engine::Log(text);
+            else
+                engine::LogWarning(text);
+        });
+    }
     if (!NKPSdk::Install(*_engine, std::move(*settings), _options.analyticsPath, error)) return false;
     if (_frontEnd) _frontEnd(*_engine, *_platform);
 
@@ -127,8 +149,18 @@ AutoPlayer& GameSession::StartAutoPlayer() {
         };
         _autoPlayer->scatterGems = _options.scatterGems;
     }
-    _engine->input().SetBackend(_autoPlayer.get());
+    if (_input && !_botOverScript) _botOverScript = std::make_unique<engine::InputChain>(*_input, *_autoPlayer);
+    _engine->input().SetBackend(botInput());
     return *_autoPlayer;
+}
+
+engine::InputBackend* GameSession::botInput() const {
+    if (_botOverScript) return _botOverScript.get();
+    return _autoPlayer.get();
+}
+
+void GameSession::StopAutoPlayer() {
+    if (_engine && _autoPlayer && _engine->input().backend() == botInput()) _engine->input().SetBackend(_input);
 }
 
 bool GameSession::stagesDone() const {

@@ -10,7 +10,10 @@
 #include "Options.h"
 
 namespace engine {
+class DevPanel;
 class Engine;
+class InputBackend;
+class InputChain;
 class LocalNotifications;
 class SqlitePrefs;
 class ScriptedInput;
@@ -54,6 +57,13 @@ public:
     // Hands the pointer to the bot (it replaces any other input); each finished stage prints one line.
     AutoPlayer& StartAutoPlayer();
     AutoPlayer* autoPlayer() const { return _autoPlayer.get(); }
+    // What plays once the bot started: the bot, and under it the --input script, whose debug lines go on.
+    engine::InputBackend* botInput() const;
+    // Gives the pointer back to the --input script (or to nobody) after the bot.
+    void StopAutoPlayer();
+    // The developer tools' panel (an engine service): the game's debug screen fills it, the window draws
+    // it, the --input script's "debug" lines run its commands.
+    engine::DevPanel& devPanel() { return *_devPanel; }
     // The run has played the number of stages asked for with --stages.
     bool stagesDone() const;
     std::int64_t frameCount() const;
@@ -75,7 +85,9 @@ private:
     engine::ScriptedInput* _input;
     std::unique_ptr<engine::UiScreen> _uiScreen;
     std::unique_ptr<engine::LocalNotifications> _notifications;  // keeps its reminders in _prefs
+    std::unique_ptr<engine::DevPanel> _devPanel;                 // outlives the scenes that fill it
     std::unique_ptr<AutoPlayer> _autoPlayer;  // after the engine: unsubscribes once the scenes are gone
+    std::unique_ptr<engine::InputChain> _botOverScript;
     std::unique_ptr<engine::Engine> _engine;  // last: goes first, while the services it uses still exist
 };
 

@@ -66,6 +66,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
         } else if (arg == "--dev-overlay") {
             o.devOverlay = true;
+        } else if (arg == "--dev-panel") {
+            o.devPanel = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--scatter-gems") {
@@ -100,6 +102,7 @@ std::string UsageText() {
            "  --screenshot F   window: run --frames N at a fixed 1/60 s and write the last one to F (PNG)\n"
            "  --size WxH       window size in pixels (default: portrait, 540x960 or what the display fits)\n"
            "  --dev-overlay    window: show the developer overlay (F3 toggles it, F4 starts the autoplayer)\n"
+           "  --dev-panel      window: open the developer panel (F2 toggles it)\n"
            "  --autoplay       a bot plays the game through the pointer; one line per finished stage\n"
            "  --scatter-gems   the bot drops gems anywhere instead of following the engraving patterns\n"
            "  --stages N       stop after N finished stages\n"

@@ -24,6 +24,7 @@ struct Options {
     int windowWidth = 0;         // window: 0 x 0 is the portrait default
     int windowHeight = 0;
     bool devOverlay = false;  // window: show the developer overlay from the start
+    bool devPanel = false;    // window: open the developer panel from the start
     bool autoplay = false;    // the bot plays, through the pointer
     bool scatterGems = false;  // the bot drops gems anywhere in the engraving stage
     int stages = -1;          // stop after this many finished stages (-1: no limit)

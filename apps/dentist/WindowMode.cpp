@@ -8,6 +8,7 @@
 #include "AdOverlay.h"
 #include "GameSession.h"
 #include "engine/core/Engine.h"
+#include "engine/debug/DevPanel.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/notifications/LocalNotifications.h"
 #include "engine/notifications/desktop/DesktopNotifier.h"
@@ -86,7 +87,7 @@ std::optional<int> RunInWindow(const Options& options, engine::ScriptedInput* in
             if (!close) return std::nullopt;
             return AutoPlayer::AdvertOnScreen{close->center(), adverts.showingFormat() == NKPAdFormat::Rewarded};
         };
-        runtime->SetScriptedInput(&bot);
+        runtime->SetScriptedInput(session.botInput());
         return true;
     };
     if (options.autoplay) startBot();
@@ -94,6 +95,15 @@ std::optional<int> RunInWindow(const Options& options, engine::ScriptedInput* in
     dev.SetVisible(options.devOverlay);
     dev.SetStatusProvider([&session] { return Status(session); });
     dev.SetAutoplayStarter(startBot);
+    // The panel's autoplayer plays through the window's pointer, as F4's does; stopping it gives the
+    // pointer back to the --input script or the mouse.
+    session.devPanel().appActions = {
+        {"autoplay", "Start autoplayer", [&] { return (startBot(), std::string("autoplayer started")); }},
+        {"autoplay-stop", "Stop autoplayer", [&] {
+             runtime->SetScriptedInput(session.scriptedInput());
+             return std::string("autoplayer stopped");
+         }}};
+    if (options.devPanel) session.devPanel().SetOpen(true);
 
     for (std::int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const double real = runtime->BeginFrame();

@@ -28,6 +28,7 @@
 #include "game/core/TeethInstaller.h"
 #include "game/core/TeethStartupAnimationController.h"
 #include "game/economy/ClientsController.h"
+#include "game/debug/ScriptableInspectorInstaller.h"
 #include "game/economy/GoldController.h"
 #include "game/economy/GoldInstaller.h"
 #include "game/economy/SkinsController.h"
@@ -96,6 +97,7 @@ void AddInstallers(engine::di::SceneContext& context, GameAssets& a) {
     context.AddInstaller<SFXInstaller>(a.sfx);
     context.AddInstaller<MusicInstaller>(a.music);
     context.AddInstaller<HapticFeedbackInstaller>(a.haptics);
+    context.AddInstaller<ScriptableInspectorInstaller>(a.scriptableInspector);
 }
 
 // The sound effects: one-shots from the controller's own output, the tools' loop from a child's, which

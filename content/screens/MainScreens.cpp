@@ -1,6 +1,7 @@
 #include "content/screens/MainScreens.h"
 
 #include "content/screens/ClientsScreens.h"
+#include "content/screens/DebugScreen.h"
 #include "content/screens/GameplayScreen.h"
 #include "content/screens/MainMenuScreen.h"
 #include "content/screens/NoInternetScreen.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/TouchBlock.h"
+#include "game/debug/HideDebugOnProd.h"
 #include "game/tools/PhysicalButtonController.h"
 #include "game/ui/QuitGameWindow.h"
 #include "game/ui/SetBannerHeight.h"
@@ -33,7 +35,8 @@ enum Layer : int {
     Options = 30,
     QuitGame = 40,
     NoInternet = 50,
-    Banner = 100
+    Banner = 100,
+    Debug = 200
 };
 
 // The room along the bottom that the banner advert takes (the banner service draws its strip): an
@@ -84,5 +87,8 @@ void BuildMainScreens(engine::Scene& scene) {
     screens::BuildStageFinishedScreen(b, b.Canvas("StageFinishedCanvas", StageFinished));
     BuildTouchBlock(b);
     BuildBannerPlaceholder(b);
+    engine::GameObject& debug = b.Canvas("DebugCanvas", Debug);
+    debug.AddComponent<HideDebugOnProd>();
+    screens::BuildDebugScreen(b, debug);
     scene.EndBatch();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "engine/di/AssetLoader.h"
+#include "engine/di/FieldTree.h"
 
 namespace engine::di {
 
@@ -32,10 +35,27 @@ public:
         if (void* found = Find(key)) return *static_cast<T*>(found);
         auto record = std::make_shared<T>();
         std::string error;
-        if (ClaimName(name, key.second) && !_loader.Load(name, *record, error)) AddErrors(error);
+        const bool claimed = ClaimName(name, key.second);
+        if (claimed && !_loader.Load(name, *record, error)) AddErrors(error);
         SetAssetName(*record, AssetLoader::Stem(name));
+        if (claimed) {
+            _names.push_back(name);
+            _inspectors.emplace(name, [name, asset = record.get()] { return BuildFieldTree(name, *asset); });
+        }
         return *static_cast<T*>(Keep(key, std::move(record)));
     }
+
+    // The names of the assets loaded, in the order they were first asked for.
+    const std::vector<std::string>& names() const { return _names; }
+    // The editable tree of a loaded asset as it is now (see FieldTree.h); nothing for a name not loaded.
+    std::optional<FieldNode> Inspect(const std::string& name) const;
+    // Writes a loaded asset as it is now, as JSON the loader reads back, to `path` (its own file when
+    // empty). False, with one line in `error`, when there is no such asset or the file cannot be written;
+    // a file that was there is then left as it was.
+    bool Save(const std::string& name, const std::filesystem::path& path, std::string& error) const;
+    // The game changes this asset as it loads or plays, so what it holds is not what its file says:
+    // saving it over its own file is refused (with `why` in the message); another file is fine.
+    void MarkRewritten(const std::string& name, std::string why) { _rewritten[name] = std::move(why); }
 
     bool ok() const { return _errors.empty(); }
     const std::vector<std::string>& errors() const { return _errors; }
@@ -57,6 +77,9 @@ private:
     AssetLoader _loader;
     std::map<Key, std::shared_ptr<void>> _records;
     std::map<std::string, std::type_index> _typeOfName;
+    std::vector<std::string> _names;
+    std::map<std::string, std::function<FieldNode()>> _inspectors;
+    std::map<std::string, std::string> _rewritten;
     std::vector<std::string> _errors;
 };
 

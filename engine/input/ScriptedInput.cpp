@@ -86,6 +86,13 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
             if (c.key == Key::None) return fail("unknown key '" + name + "'");
         } else if (verb == "quit") {
             c.kind = Command::Kind::Quit;
+        } else if (verb == "debug") {
+            std::getline(in, c.text);
+            const std::size_t start = c.text.find_first_not_of(" \t\r");
+            if (start == std::string::npos) return fail("debug needs a command");
+            c.text.erase(0, start);
+            c.text.erase(c.text.find_last_not_of(" \t\r") + 1);
+            c.kind = Command::Kind::Debug;
         } else {
             return fail("unknown command '" + verb + "'");
         }
@@ -154,6 +161,9 @@ void ScriptedInput::Apply(const Command& c, InputSnapshot& s) {
             break;
         case Command::Kind::Quit:
             s.quitRequested = true;
+            break;
+        case Command::Kind::Debug:
+            if (_debugSink) _debugSink(c.text, c.line);
             break;
     }
 }

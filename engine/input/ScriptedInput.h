@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ namespace engine {
 //                                   down at (x0, y0), moves evenly, lifts at (x1, y1) after <frames>
 //     <frame> key <Name>            key press (held for that frame), names as KeyName gives them
 //     <frame> quit                  the window's close button
+//     <frame> debug <command...>    a developer-tools command (see engine/debug/DevPanel.h), handed to
+//                                   the debug sink as the rest of the line
 //
 // Frames count from 1, the first frame the engine runs, up to kMaxFrame; a drag lasts 1 to kMaxFrame
 // frames. Lines may come in any order; what happens on one frame happens in the order of the lines.
@@ -28,7 +31,7 @@ public:
     static constexpr std::int64_t kMaxFrame = 1'000'000'000'000;
 
     struct Command {
-        enum class Kind { Down, Move, Up, Key, Quit, Drag };
+        enum class Kind { Down, Move, Up, Key, Quit, Drag, Debug };
         std::int64_t frame = 0;
         Kind kind = Kind::Move;
         glm::vec2 position{0.0f};  // Drag: where it starts
@@ -36,7 +39,11 @@ public:
         glm::vec2 to{0.0f};       // Drag: where it ends
         std::int64_t frames = 0;  // Drag: frames it moves for; it lifts on the frame after
         int line = 0;             // commands of one frame apply in the order of their lines
+        std::string text;         // Debug: the command
     };
+    // Receives the script's debug commands on their frames, with their line numbers.
+    using DebugSink = std::function<void(const std::string& command, int line)>;
+    void SetDebugSink(DebugSink sink) { _debugSink = std::move(sink); }
 
     // Parses a script; on a malformed line returns nothing and sets `error` to "line N: why". With a
     // `startFrame`, the script's frame 1 is the frame after it (for input given in the middle of a run).
@@ -69,6 +76,7 @@ private:
     std::vector<Stroke> _strokes;  // a heap, earliest (frame, line) first
     std::int64_t _lastFrame = 0;
     std::vector<Key> _heldKeys;  // pressed last frame, released at the next poll
+    DebugSink _debugSink;
 };
 
 }  // namespace engine

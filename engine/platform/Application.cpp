@@ -33,7 +33,11 @@ std::string Printable(std::string_view text) {
 
 }  // namespace
 
-Application::Application() : _opener(std::make_unique<RecordingUrlOpener>()) {}
+#ifndef DENTIST_DEBUG_TOOLS
+#define DENTIST_DEBUG_TOOLS 1
+#endif
+
+Application::Application() : _debugBuild(DENTIST_DEBUG_TOOLS != 0), _opener(std::make_unique<RecordingUrlOpener>()) {}
 
 void Application::SetUrlOpener(std::unique_ptr<UrlOpener> opener) {
     _opener = opener ? std::move(opener) : std::make_unique<RecordingUrlOpener>();

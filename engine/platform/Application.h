@@ -29,6 +29,11 @@ public:
     // Empty when the address may be opened, else why not.
     static std::string_view CheckURL(std::string_view url);
 
+    // A build for testers, with the developer tools (the debug screen, the developer panel); a release
+    // build hides them. Set by the build (DENTIST_DEBUG_TOOLS); tests may switch it.
+    bool debugBuild() const { return _debugBuild; }
+    void SetDebugBuild(bool debug) { _debugBuild = debug; }
+
     // A null opener puts the recording one back.
     void SetUrlOpener(std::unique_ptr<UrlOpener> opener);
     UrlOpener& urlOpener() const { return *_opener; }
@@ -36,6 +41,7 @@ public:
 private:
     int _targetFrameRate = -1;
     bool _quitRequested = false;
+    bool _debugBuild;
     std::unique_ptr<UrlOpener> _opener;
 };
 

@@ -60,6 +60,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"materials", &Read<std::vector<MaterialDefinition>>},
         {"plaque/config", &Read<DecayConfig>},
         {"remote_config", &Read<RemoteConfig>},
+        {"scriptable_inspector", &Read<ScriptableInspectorConfig>},
         {"sharpening/config", &Read<SharpeningConfig>},
         {"skins/config", &Read<SkinsConfig>},
         {"skins/configMoreBling", &Read<SkinsConfig>},

@@ -4,6 +4,7 @@
 
 #include "engine/audio/desktop/SdlMixerAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/debug/DevPanel.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
@@ -26,7 +27,11 @@ namespace engine {
 // then the others topmost first.
 class DesktopRuntime::WindowInput : public InputBackend {
 public:
-    explicit WindowInput(DesktopRuntime& runtime) : _runtime(&runtime), _sdl(*runtime._window) {}
+    explicit WindowInput(DesktopRuntime& runtime) : _runtime(&runtime), _sdl(*runtime._window) {
+        // The developer panel sees the window's events first; closed, it takes none.
+        ImGuiDevPanel* panel = runtime._devPanel.get();
+        _sdl.SetEventFilter([panel](const void* event) { return panel->HandleEvent(event); });
+    }
 
     void Poll(std::int64_t frame, InputSnapshot& snapshot) override {
         StartFrame(_window);
@@ -45,7 +50,8 @@ public:
             snapshot = _window;
         }
         _runtime->RefreshScreen();
-        // The developer overlay's keys work whatever else is on screen.
+        // The developer panel's and overlay's keys work whatever else is on screen.
+        _runtime->_devPanel->FilterInput(snapshot);
         _runtime->_dev.FilterInput(snapshot);
         for (auto it = _runtime->_overlays.rbegin(); it != _runtime->_overlays.rend(); ++it)
             (*it)->FilterInput(snapshot);
@@ -70,6 +76,7 @@ DesktopRuntime::DesktopRuntime() = default;
 DesktopRuntime::~DesktopRuntime() {
     // GL objects go while the context still exists.
     _input.reset();
+    _devPanel.reset();
     _painter.reset();
     _sceneTarget.reset();
     _scene.reset();
@@ -99,6 +106,7 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::Open(const DesktopSettings& sett
         if (!rt->_audio) Log("Audio:: " + why + "; the game runs silent");
     }
     rt->_haptics = std::make_unique<SdlHaptics>();
+    rt->_devPanel = std::make_unique<ImGuiDevPanel>(*rt->_window, rt->_dev);
     rt->_input = std::make_unique<WindowInput>(*rt);
     rt->_pace = settings.pace;
     rt->_title = settings.window.title;
@@ -116,6 +124,8 @@ void DesktopRuntime::Install(Engine& engine) {
     if (_audio) engine.SetService<AudioBackend>(_audio.get());
     engine.SetService<Haptics>(_haptics.get());
     engine.input().SetBackend(_input.get());
+    const Application* app = engine.service<Application>();
+    _devPanel->SetModel(engine.service<DevPanel>(), app && app->debugBuild());
     engine.AddFrameObserver([this, &engine] { RenderFrame(engine); });
     _drawable = {-1, -1};  // the screen learns its size and density now
     RefreshScreen();
@@ -204,6 +214,7 @@ bool DesktopRuntime::EndFrame(const std::string& screenshotPath, std::string& er
         for (Overlay* overlay : _overlays) overlay->Draw(*_painter, glm::vec2(_drawable));
         _dev.Draw(*_painter, glm::vec2(_drawable));
         _painter->End();
+        _devPanel->Render(_drawable);
     }
     bool ok = true;
     if (!screenshotPath.empty()) ok = WritePng(screenshotPath, ReadPixels(), error);

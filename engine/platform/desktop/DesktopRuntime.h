@@ -7,6 +7,7 @@
 #include "engine/platform/desktop/SdlWindow.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/desktop/DevOverlay.h"
+#include "engine/ui/desktop/ImGuiDevPanel.h"
 
 namespace engine {
 
@@ -71,6 +72,8 @@ public:
     // Drawn after the screens in the order added (the last on top); not owned.
     void AddOverlay(Overlay& overlay) { _overlays.push_back(&overlay); }
     DevOverlay& devOverlay() { return _dev; }
+    // The developer panel (F2), showing the engine's DevPanel service of the installed engine.
+    ImGuiDevPanel& devPanel() { return *_devPanel; }
 
     double BeginFrame();
     // Draws the overlays and hands the frame over; with a path, writes it as a PNG first (false, with
@@ -104,6 +107,7 @@ private:
     bool _smooth = true;
     bool _stretchScene = false;  // a software GL: a large window's scene is drawn smaller
     std::unique_ptr<UiPainter> _painter;
+    std::unique_ptr<ImGuiDevPanel> _devPanel;
     std::unique_ptr<WindowInput> _input;
     InputBackend* _script = nullptr;
     Engine* _engine = nullptr;

@@ -52,6 +52,7 @@ void SdlInput::Poll(std::int64_t, InputSnapshot& s) {
 
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (_filter && e.type != SDL_QUIT && _filter(&e)) continue;
         switch (e.type) {
             case SDL_QUIT:
                 s.quitRequested = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/input/Input.h"
 #include "engine/platform/desktop/PointerTracker.h"
 
@@ -15,10 +17,14 @@ class SdlInput : public InputBackend {
 public:
     explicit SdlInput(const SdlWindow& window) : _window(&window) {}
     void Poll(std::int64_t frame, InputSnapshot& snapshot) override;
+    // Sees every SDL_Event first; returning true keeps it from the game (the developer panel's clicks).
+    using EventFilter = std::function<bool(const void* sdlEvent)>;
+    void SetEventFilter(EventFilter filter) { _filter = std::move(filter); }
 
 private:
     const SdlWindow* _window;
     PointerTracker _pointer;
+    EventFilter _filter;
 };
 
 }  // namespace engine

@@ -38,6 +38,9 @@ std::string GlString(GLenum name) {
 }  // namespace
 
 SdlWindow::SdlWindow(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+
+void* SdlWindow::nativeWindow() const { return _impl->window; }
+void* SdlWindow::glContext() const { return _impl->context; }
 SdlWindow::~SdlWindow() = default;
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {

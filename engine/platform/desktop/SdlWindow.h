@@ -39,6 +39,11 @@ public:
     // GL draws on the CPU (Mesa's llvmpipe or softpipe, or another software rasterizer).
     bool softwareGl() const { return _softwareGl; }
 
+    // The SDL_Window and its SDL_GLContext, for another desktop backend that draws into the window
+    // (the developer panel).
+    void* nativeWindow() const;
+    void* glContext() const;
+
     // Shows the frame drawn since the last call.
     void Present();
     // Seconds on a steady clock, for frame timing and pacing.

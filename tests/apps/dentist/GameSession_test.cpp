@@ -7,14 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/prefs/SqlitePrefs.h"
@@ -133,6 +136,46 @@ TEST(GameSession, TheWholeSeedReachesTheGame) {
         ASSERT_TRUE(random);
         EXPECT_EQ(random->seed(), seed);
     }
+}
+
+// A script's debug lines reach the developer panel's operations headless: each logs what it did, a bad
+// one says why, a stage chosen there is the next one spawned, and the bot started from there plays while
+// the script's later lines still run.
+TEST(GameSession, AScriptsDebugLinesRunThePanelsOperations) {
+    const engine::prefs_test::TempDir dir;
+    std::string error;
+    std::optional<engine::ScriptedInput> script = engine::ScriptedInput::Parse(
+        "200 debug stage 2\n201 debug set gold plaqueRemovedIncome two\n202 debug spawn\n"
+        "203 debug autoplay\n204 debug get gold plaqueRemovedIncome\n",
+        error);
+    ASSERT_TRUE(script) << error;
+    dentist::Options options;
+    options.headless = true;
+    options.prefsPath = dir.File("prefs.sqlite3");
+    dentist::GameSession session(options, &*script);
+    ASSERT_TRUE(session.Start(error)) << error;
+    engine::LogCapture log;
+    std::vector<int> spawned;
+    struct Spawns {
+        std::vector<int>* stages;
+        void OnSpawn(int stage, const StageConfig&) { stages->push_back(stage); }
+    } spawns{&spawned};
+    StagesController::RequestStageSpawn.Subscribe(&spawns, &Spawns::OnSpawn);
+    for (int frame = 0; frame < 205; ++frame) session.Frame(1.0 / 60.0);
+    StagesController::RequestStageSpawn.Unsubscribe(&spawns, &Spawns::OnSpawn);
+    const std::vector<std::string> lines = log.texts();
+    auto logged = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) != lines.end(); };
+    EXPECT_TRUE(logged("DevPanel:: line 1: stage 2 chosen"));
+    EXPECT_TRUE(
+        logged("DevPanel:: line 2: gold plaqueRemovedIncome: expected a whole number from -2147483648 to "
+               "2147483647, got 'two'; the value stays 2"));
+    EXPECT_TRUE(logged("DevPanel:: line 3: spawned stage 2"));
+    // The bot takes the pointer; the script's debug lines go on under it.
+    EXPECT_TRUE(logged("DevPanel:: line 4: autoplayer started"));
+    EXPECT_TRUE(logged("DevPanel:: line 5: gold plaqueRemovedIncome = 2"));
+    EXPECT_EQ(session.engine().input().backend(), session.botInput());
+    ASSERT_FALSE(spawned.empty());
+    EXPECT_EQ(spawned.back(), 2);
 }
 
 }  // namespace

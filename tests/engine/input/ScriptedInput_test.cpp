@@ -61,6 +61,24 @@ TEST(ScriptedInput, KeyPressLastsOneFrame) {
     EXPECT_FALSE(f[4].escape);
 }
 
+TEST(ScriptedInput, DebugLinesReachTheSinkOnTheirFrameInLineOrder) {
+    std::string error;
+    auto script = ScriptedInput::Parse("3 debug stage 7\n1 down 1 1\n3 debug  set gold count 5  # five\n", error);
+    ASSERT_TRUE(script) << error;
+    std::vector<std::pair<std::int64_t, std::string>> seen;
+    Engine engine;
+    script->SetDebugSink([&](const std::string& command, int line) {
+        seen.emplace_back(engine.time().frameCount(), command + " @" + std::to_string(line));
+    });
+    engine.input().SetBackend(&*script);
+    for (int i = 0; i < 4; ++i) engine.Frame(1.0 / 60);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].second, "stage 7 @1");
+    EXPECT_EQ(seen[1].second, "set gold count 5 @3");
+    EXPECT_EQ(seen[0].first, seen[1].first);
+    EXPECT_TRUE(engine.input().GetMouseButton(0));  // the pointer lines still play
+}
+
 TEST(ScriptedInput, MalformedLinesNameTheLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"1 down 5\n", "line 1: down needs x and y"},
@@ -70,6 +88,7 @@ TEST(ScriptedInput, MalformedLinesNameTheLine) {
         {"x up\n", "line 1: expected a frame number, got 'x'"},
         {"2 up now\n", "line 1: unexpected 'now' at the end of the line"},
         {"2 drag 0 0 1 1 0\n", "line 1: drag needs x0 y0 x1 y1 and a frame count of at least 1"},
+        {"2 debug   \n", "line 1: debug needs a command"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;
