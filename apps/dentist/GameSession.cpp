@@ -87,6 +87,9 @@ bool GameSession::Start(std::string& error) {
     const std::string sdkPath = _options.sdkSettings.empty() ? DefaultSdkSettings() : _options.sdkSettings;
     auto settings = NKPSettings::Load(sdkPath, error);
     if (!settings) return false;
+    // Headless, videos end by themselves: a bot told to close them early has the stand-in end them so.
+    if (_options.autoplay && _options.offers == "close-early")
+        settings->rewardedOutcome = NKPSettings::RewardedOutcome::ClosedEarly;
 
     if (!_options.tracePath.empty() && !engine::Tracer::Open(_options.tracePath)) {
         error = "cannot write the trace file " + _options.tracePath;
@@ -126,6 +129,12 @@ AutoPlayer& GameSession::StartAutoPlayer() {
             std::fflush(stdout);
         };
     }
+    AutoPlayerWindows& windows = _autoPlayer->windows();
+    windows.offers = _options.offers == "refuse"        ? AutoPlayerWindows::Offers::Refuse
+                     : _options.offers == "close-early" ? AutoPlayerWindows::Offers::CloseEarly
+                                                        : AutoPlayerWindows::Offers::Watch;
+    windows.skipEvery = _options.skipEvery;
+    _autoPlayer->closeVideosEarly = windows.offers == AutoPlayerWindows::Offers::CloseEarly;
     _engine->input().SetBackend(_autoPlayer.get());
     return *_autoPlayer;
 }

@@ -1,6 +1,7 @@
 #include "content/screens/GameplayScreen.h"
 
 #include "content/screens/ScreenBuilder.h"
+#include "content/screens/StudioScreens.h"
 #include "content/screens/StageProgressStrip.h"
 #include "content/screens/TaskRow.h"
 #include "content/templates/GoldTemplates.h"
@@ -108,6 +109,7 @@ Window& BuildGameplayScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     BuildCurrentTask(b, root, anchors::bottom, {0, 250});
     BuildStressPanel(b, root);
     BuildActivationCircle(b, root);
+    AddSkipLevelButton(b, root);
     // A bonus stage shows its badge while play begins (it pulses, then shrinks away).
     b.Label("BonusLevelLabel", root, anchors::top, {0, -560}, {500, 90}, "BONUS LEVEL", 60, palette::gold)
         .gameObject()

@@ -1,6 +1,7 @@
 #include "content/screens/MainMenuScreen.h"
 
 #include "content/screens/ScreenBuilder.h"
+#include "content/screens/StudioScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -42,6 +43,8 @@ Window& BuildMainMenuScreen(ScreenBuilder& b, engine::GameObject& canvas, Window
     b.Label("BonusLevelLabel", root, anchors::top, {0, -570}, {500, 90}, "BONUS LEVEL", 60, palette::gold)
         .gameObject()
         .AddComponent<BonusLevelLabel>();
+
+    AddStudioProgress(b, root);
 
     // The stage's client, waiting between the title and the play button.
     b.ClientFigure("ClientFigure", root, anchors::center, {0, 40}, 1.6f, true, false);

@@ -7,6 +7,7 @@
 #include "content/screens/QuitGameScreen.h"
 #include "content/screens/ScreenBuilder.h"
 #include "content/screens/StageFinishedScreen.h"
+#include "content/screens/StudioScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,7 @@ enum Layer : int {
     Gameplay = 0,
     MainMenu = 10,
     StageFinished = 20,
+    Studio = 21,  // 21 to 23: the progression screen, the gift and the reward, the upgraded studio
     TouchBlocker = 25,
     Options = 30,
     QuitGame = 40,
@@ -69,6 +71,7 @@ void BuildMainScreens(engine::Scene& scene) {
     screens::BuildGameplayScreen(b, b.Canvas("GameplayCanvas", Gameplay));
     screens::BuildMainMenuScreen(b, b.Canvas("MainMenuCanvas", MainMenu), options);
     screens::BuildStageFinishedScreen(b, b.Canvas("StageFinishedCanvas", StageFinished));
+    screens::BuildStudioScreens(b, Studio, quit);
     BuildTouchBlock(b);
     BuildBannerPlaceholder(b);
     scene.EndBatch();

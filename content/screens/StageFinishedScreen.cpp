@@ -1,6 +1,7 @@
 #include "content/screens/StageFinishedScreen.h"
 
 #include "content/screens/ScreenBuilder.h"
+#include "content/screens/StudioScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -59,9 +60,11 @@ Window& BuildStageFinishedScreen(ScreenBuilder& b, engine::GameObject& canvas) {
         .gameObject()
         .AddComponent<GoldRewardLabel>();
 
-    b.Button("ContinueButton", root, anchors::bottom, {0, 520}, {600, 170}, "Next level", palette::success, 68)
-        .gameObject()
-        .AddComponent<ContinueButton>();
+    engine::GameObject& next =
+        b.Button("ContinueButton", root, anchors::bottom, {0, 520}, {600, 170}, "Next level", palette::success, 68)
+            .gameObject();
+    next.AddComponent<ContinueButton>();
+    AddResultScreenOffers(b, root, next);
 
     // The bursts go off once the screen has faded in (a third of a second after its delay), so they are
     // seen with it: the confetti as it settles, the sparkles half a second later.

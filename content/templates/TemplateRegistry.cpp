@@ -8,6 +8,7 @@
 #include "content/templates/ClientViewTemplate.h"
 #include "content/templates/FaceTemplate.h"
 #include "content/templates/PlaqueView.h"
+#include "content/templates/StudioDecorations.h"
 #include "content/templates/StudioTemplate.h"
 #include "content/templates/TeethTemplate.h"
 #include "content/templates/WaterView.h"
@@ -31,6 +32,7 @@ TemplateRegistry::TemplateRegistry(const std::vector<MaterialDefinition>& materi
     RegisterToolTemplates(*this);
     RegisterToolCablesTemplates(*this);
     RegisterStudioTemplates(*this);
+    RegisterStudioDecorations(*this);
 }
 
 engine::Template TemplateRegistry::FindTemplate(std::string_view name) const {

@@ -65,7 +65,7 @@ glm::vec2 ScreenSize(engine::Engine& engine) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(engine::Engine& engine) : _engine(engine) {
+AutoPlayer::AutoPlayer(engine::Engine& engine) : _engine(engine), _windows(engine) {
     StagesController::StageStarted.Subscribe(this, &AutoPlayer::OnStageStarted);
     StagesController::StageFinished.Subscribe(this, &AutoPlayer::OnStageFinished);
     GoldController::GoldAmountChanged.Subscribe(this, &AutoPlayer::OnGoldChanged);
@@ -136,6 +136,7 @@ void AutoPlayer::Poll(std::int64_t, engine::InputSnapshot& s) {
     }
     JoinStageInProgress();
     if (CloseAdvert(s)) return;
+    if (!_windows.Ready()) return Lift(s);  // a video it asked for is on
     if (TapButtons(s)) return;
     if (!Play(s)) Lift(s);
 }
@@ -177,10 +178,9 @@ bool AutoPlayer::TapButtons(engine::InputSnapshot& s) {
         return true;
     }
     if (_cooldown > 0) --_cooldown;
-    if (_playing || _cooldown > 0) return false;
+    if (_cooldown > 0) return false;
     std::vector<ScreenButton*> candidates;
-    for (auto* b : _engine.FindObjectsOfType<StartGameButton>()) candidates.push_back(b);
-    for (auto* b : _engine.FindObjectsOfType<ContinueButton>()) candidates.push_back(b);
+    _windows.Candidates(_playing, _current.stage, candidates);
     for (ScreenButton* candidate : candidates) {
         engine::Button* button = candidate->button();
         if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) continue;
@@ -189,6 +189,11 @@ bool AutoPlayer::TapButtons(engine::InputSnapshot& s) {
         const glm::vec2 centre = rect->screenRect().min + rect->screenRect().size * 0.5f;
         engine::GameObject* hit = engine::UiEventSystem::Raycast(_engine, centre);
         if (!hit || !hit->transform().IsChildOf(button->transform())) continue;
+        if (_down) {
+            Lift(s);  // a tap is a new touch: the finger that drags the tool comes up first
+            return true;
+        }
+        _windows.Tapped(*candidate);
         _finger = centre;
         _tapFrames = 1;
         _cooldown = kTapCooldownFrames;

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 #include "game/core/StageConfig.h"
+#include "game/debug/AutoPlayerWindows.h"
 
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,8 @@ public:
     };
     std::function<std::optional<AdvertOnScreen>()> advertOnScreen;
     bool closeVideosEarly = false;
+    // The screens between stages and the rewarded offers: what the bot taps there.
+    AutoPlayerWindows& windows() { return _windows; }
     static constexpr int kAdvertLookFrames = 60;
     int finishedStages() const { return _finished; }
     // "Stage 3 won in 12.4 s, +40 gold, highest stress 0.62"
@@ -77,6 +80,7 @@ private:
     std::optional<glm::vec3> Target(const Tooth& tooth, const glm::vec3& tip);
 
     engine::Engine& _engine;
+    AutoPlayerWindows _windows;
     // Pointer state of the bot's finger.
     bool _down = false;
     glm::vec2 _finger{0.0f};

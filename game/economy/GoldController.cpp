@@ -12,7 +12,9 @@
 #include "game/core/StagesController.h"
 #include "game/core/StoredKeys.h"
 #include "game/economy/GoldConfig.h"
+#include "game/economy/DoubleGoldButton.h"
 #include "game/economy/SkinsController.h"
+#include "game/economy/StudioUpgradesController.h"
 #include "game/issues/braces/Braces.h"
 #include "game/issues/caries/Hole.h"
 #include "game/issues/plaque/Decay.h"
@@ -35,6 +37,8 @@ void GoldController::Awake() {
     Braces::Attached.Subscribe(this, &GoldController::OnBracesAttached);
     Hole::Removed.Subscribe(this, &GoldController::OnCariesRemoved);
     SkinsController::SkinUnlocked.Subscribe(this, &GoldController::OnSkinPurchased);
+    DoubleGoldButton::MultiplyGoldRequested.Subscribe(this, &GoldController::MultiplyGoldRequested);
+    StudioUpgradesController::StudioLevelChanged.Subscribe(this, &GoldController::OnStudioLevelChanged);
 }
 
 void GoldController::OnDestroy() {
@@ -45,6 +49,8 @@ void GoldController::OnDestroy() {
     Braces::Attached.Unsubscribe(this, &GoldController::OnBracesAttached);
     Hole::Removed.Unsubscribe(this, &GoldController::OnCariesRemoved);
     SkinsController::SkinUnlocked.Unsubscribe(this, &GoldController::OnSkinPurchased);
+    DoubleGoldButton::MultiplyGoldRequested.Unsubscribe(this, &GoldController::MultiplyGoldRequested);
+    StudioUpgradesController::StudioLevelChanged.Unsubscribe(this, &GoldController::OnStudioLevelChanged);
     if (_instance == this) _instance = nullptr;
 }
 

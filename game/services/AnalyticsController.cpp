@@ -28,6 +28,7 @@ void AnalyticsController::Awake() {
     SkinsController::SkinUnlocked.Subscribe(this, &AnalyticsController::OnSkinUnlocked);
     SkinsController::SkinForAdPurchaseStarted.Subscribe(this, &AnalyticsController::OnSkinForAdPurchaseStarted);
     SkinsController::SkinForAdPurchaseCompleted.Subscribe(this, &AnalyticsController::OnSkinForAdPurchaseCompleted);
+    SubscribeOffers(true);
 }
 
 void AnalyticsController::OnDestroy() {
@@ -41,6 +42,7 @@ void AnalyticsController::OnDestroy() {
     SkinsController::SkinUnlocked.Unsubscribe(this, &AnalyticsController::OnSkinUnlocked);
     SkinsController::SkinForAdPurchaseStarted.Unsubscribe(this, &AnalyticsController::OnSkinForAdPurchaseStarted);
     SkinsController::SkinForAdPurchaseCompleted.Unsubscribe(this, &AnalyticsController::OnSkinForAdPurchaseCompleted);
+    SubscribeOffers(false);
 }
 
 void AnalyticsController::OnGoldAmountChanged(int amount) { currentGoldAmount = amount; }

@@ -127,6 +127,7 @@ SpriteLibrary::SpriteLibrary() {
     AddTaskIcons();
     AddFigureParts();
     AddSettingIcons();
+    AddStudioPictures();
 }
 
 void SpriteLibrary::AddPicture(std::string name, const Painter& paint) {

@@ -62,6 +62,7 @@ private:
     void AddTaskIcons();     // TaskIcons.cpp
     void AddFigureParts();  // FigureParts.cpp
     void AddSettingIcons();  // SettingIcons.cpp
+    void AddStudioPictures();  // StudioPictures.cpp
     std::optional<SpriteInfo> Lookup(std::string_view name) const;
 
     std::vector<SpritePicture> _pictures;
