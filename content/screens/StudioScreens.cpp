@@ -248,7 +248,7 @@ void AddResultScreenOffers(ScreenBuilder& b, engine::GameObject& resultWindow, e
 }
 
 void AddSkipLevelButton(ScreenBuilder& b, engine::GameObject& gameplayWindow) {
-    VideoButton(b, "SkipLevelButton", gameplayWindow, anchors::bottomLeft, {150, 250}, {230, 120}, "Skip",
+    VideoButton(b, "SkipLevelButton", gameplayWindow, anchors::bottomLeft, {130, 420}, {220, 110}, "Skip",
                 palette::primary)
         .gameObject()
         .AddComponent<SkipLevelButton>();

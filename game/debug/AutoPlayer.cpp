@@ -189,6 +189,10 @@ bool AutoPlayer::TapButtons(engine::InputSnapshot& s) {
         const glm::vec2 centre = rect->screenRect().min + rect->screenRect().size * 0.5f;
         engine::GameObject* hit = engine::UiEventSystem::Raycast(_engine, centre);
         if (!hit || !hit->transform().IsChildOf(button->transform())) continue;
+        if (!_windows.Dwelt(candidate)) {
+            _cooldown = kLookForButtonsEvery;
+            return false;
+        }
         if (_down) {
             Lift(s);  // a tap is a new touch: the finger that drags the tool comes up first
             return true;

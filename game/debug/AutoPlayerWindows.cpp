@@ -45,6 +45,15 @@ bool AutoPlayerWindows::Ready() {
     return false;
 }
 
+bool AutoPlayerWindows::Dwelt(const ScreenButton* button) {
+    const std::int64_t now = _engine.time().frameCount();
+    if (button != _looking) {
+        _looking = button;
+        _lookingSince = now;
+    }
+    return now - _lookingSince >= kDwellFrames;
+}
+
 bool AutoPlayerWindows::Tried(const ScreenButton* button) const {
     return std::find(_tried.begin(), _tried.end(), button) != _tried.end();
 }

@@ -28,6 +28,8 @@ public:
     int skipEvery = 0;
     // The longest the bot waits for a video's answer.
     static constexpr int kVideoPatienceFrames = 60 * 12;
+    // How long the bot looks at a control before it taps it, as a player reads a screen first.
+    static constexpr std::int64_t kDwellFrames = 40;
 
     bool takesOffers() const { return offers != Offers::Refuse; }
     // The controls to try now, best first: while a stage is played only the skip offer, otherwise the
@@ -37,6 +39,9 @@ public:
     void Tapped(const ScreenButton& button);
     // Called once a frame: false while the bot waits for a video.
     bool Ready();
+    // Whether the bot has looked at `button` long enough to tap it (it has been the one to tap since
+    // kDwellFrames ago).
+    bool Dwelt(const ScreenButton* button);
 
     // Handlers of the game's events (public so the events can reach them).
     void OnVideoEnded();
@@ -50,4 +55,6 @@ private:
     engine::Engine& _engine;
     std::vector<const ScreenButton*> _tried;  // offers tapped since the stage started
     int _waitFrames = 0;                      // frames left to wait for a video's answer
+    const ScreenButton* _looking = nullptr;   // the control the bot is about to tap
+    std::int64_t _lookingSince = 0;           // frame it was first seen
 };

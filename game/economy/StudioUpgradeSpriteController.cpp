@@ -38,7 +38,8 @@ void StudioUpgradeSpriteController::Apply() {
 }
 
 void StudioUpgradeSpriteController::OnStudioUpgraded(StudioUpgrade upgrade, bool isNew) {
-    if (Follow(upgrade) && !isNew) Apply();
+    // A new one waits for the upgraded window, unless that window has opened already.
+    if (Follow(upgrade) && (!isNew || StudioUpgradedWindow::Presenting())) Apply();
 }
 
 void StudioUpgradeSpriteController::OnWindowOpened() { Apply(); }

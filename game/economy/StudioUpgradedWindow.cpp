@@ -17,6 +17,8 @@ void StudioUpgradedWindow::Awake() {
 }
 
 void StudioUpgradedWindow::OnDestroy() {
+    if (_isShowing) --_presenting;
+    _isShowing = false;
     if (_window) _window->Closed.Unsubscribe(this, &StudioUpgradedWindow::OnClosed);
     StudioUpgradesController::StudioUpgraded.Unsubscribe(this, &StudioUpgradedWindow::OnStudioUpgraded);
 }
@@ -58,6 +60,7 @@ void StudioUpgradedWindow::OnStudioUpgraded(StudioUpgrade upgrade, bool isNew) {
     SetAlpha(singleRewardWindow, 1.0f);
     SetAlpha(doubleRewardWindow, 0.0f);
     _isShowing = true;
+    ++_presenting;
 }
 
 void StudioUpgradedWindow::DoubleReward() {
@@ -78,6 +81,7 @@ void StudioUpgradedWindow::OnVideoResult(bool watched) {
 }
 
 void StudioUpgradedWindow::OnClosed() {
+    if (_isShowing) --_presenting;
     _isShowing = false;
     UpgradeClaimed.Raise();
     OpenMainMenu.Raise();

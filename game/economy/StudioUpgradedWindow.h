@@ -38,6 +38,8 @@ public:
     engine::CanvasGroup* doubleRewardWindow = nullptr;
 
     bool isShowing() const { return _isShowing; }
+    // Whether an upgraded window presents an upgrade now (it opened before the others heard of it).
+    static bool Presenting() { return _presenting > 0; }
     Window* window() const { return _window; }
 
     // The double-reward button's action.
@@ -55,4 +57,5 @@ private:
     Window* _window = nullptr;
     bool _isShowing = false;
     RewardedVideo _video;
+    static inline int _presenting = 0;
 };

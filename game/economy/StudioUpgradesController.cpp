@@ -114,8 +114,7 @@ bool StudioUpgradesController::Upgrade() {
 }
 
 void StudioUpgradesController::UpgradeStudio() {
-    Upgrade();
-    DispatchProgress();
+    if (Upgrade()) DispatchProgress();
 }
 
 void StudioUpgradesController::OnDoubleRewardRequested() {
