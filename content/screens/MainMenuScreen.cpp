@@ -47,7 +47,7 @@ Window& BuildMainMenuScreen(ScreenBuilder& b, engine::GameObject& canvas, Window
     AddStudioProgress(b, root);
 
     // The stage's client, waiting between the title and the play button.
-    b.ClientFigure("ClientFigure", root, anchors::center, {0, 40}, 1.6f, true, false);
+    b.ClientFigure("ClientFigure", root, anchors::center, {0, -40}, 1.6f, true, false);
 
     // The publisher's cross-promotion card between the play button and the links, framed while shown.
     // The card is the campaign's surface; its frame, drawn over it, carries what the campaign shows.

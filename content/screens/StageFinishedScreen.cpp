@@ -60,10 +60,9 @@ Window& BuildStageFinishedScreen(ScreenBuilder& b, engine::GameObject& canvas) {
         .gameObject()
         .AddComponent<GoldRewardLabel>();
 
-    engine::GameObject& next =
-        b.Button("ContinueButton", root, anchors::bottom, {0, 520}, {600, 170}, "Next level", palette::success, 68)
-            .gameObject();
-    next.AddComponent<ContinueButton>();
+    auto& next = b.Button("ContinueButton", root, anchors::bottom, {0, 520}, {600, 170}, "Next level", palette::success, 68)
+                     .gameObject()
+                     .AddComponent<ContinueButton>();
     AddResultScreenOffers(b, root, next);
 
     // The bursts go off once the screen has faded in (a third of a second after its delay), so they are

@@ -77,10 +77,10 @@ engine::GameObject* BuildSegment(engine::Scene& scene, engine::Transform* parent
         // The present above the bar; its item (the skin's tile) leaves the row once the bar has filled.
         engine::GameObject& emptyPart =
             b.Image("PresentBox", segment, anchors::top, {0, -20}, {90, 90}, engine::colors::white, "gift_box").gameObject();
-        engine::GameObject& winPart = b.Element("WinItem", segment, anchors::top, {0, -20}, {96, 96});
+        engine::GameObject& winPart = b.Element("WinItem", segment, anchors::top, {0, -30}, {70, 70});
         winPart.AddComponent<engine::Animator>();
         winPart.AddComponent<RewardPulseAnimation>().pulse = 0.1f;
-        engine::Image& image = b.Image("WinItemImage", winPart, anchors::center, {0, 0}, {96, 96}, engine::colors::white);
+        engine::Image& image = b.Image("WinItemImage", winPart, anchors::center, {0, 0}, {70, 70}, engine::colors::white);
         engine::TextLabel& text =
             b.Label("PresentText", segment, anchors::bottom, {0, -30}, {220, 50}, "", 34, palette::gold);
         widget.image = &image;
@@ -89,18 +89,19 @@ engine::GameObject* BuildSegment(engine::Scene& scene, engine::Transform* parent
         widget.emptyPart = &emptyPart;
         auto& item = segment.AddComponent<WinItem>();
         item.winItem = &winPart.transform();
-        item.endPos = {0.0f, 330.0f, 0.0f};
+        item.endPos = {0.0f, 200.0f, 0.0f};
     }
     return &segment;
 }
 
 void BuildProgressionScreen(ScreenBuilder& b, int order) {
     engine::GameObject& root = b.WindowRoot("ProgressionRewardWindow", b.Canvas("ProgressionRewardCanvas", order));
-    b.Backdrop(root);
-    b.Label("ProgressionTitle", root, anchors::center, {0, 520}, {900, 130}, "Studio progress", 88, palette::lightText);
-    b.Label("ProgressionHint", root, anchors::center, {0, -260}, {900, 90}, "Every won stage brings the next upgrade closer",
-            40, palette::link);
-    engine::GameObject& row = b.Element("ProgressBar", root, anchors::center, {0, 0}, {960, 160});
+    engine::GameObject& panel = b.PopupPanel(root, {860, 760});
+    b.Label("ProgressionTitle", panel, anchors::top, {0, -110}, {780, 120}, "Studio upgrade", 76);
+    b.Label("ProgressionHint", panel, anchors::bottom, {0, 110}, {760, 90}, "Every won stage brings the next upgrade closer",
+            38, palette::secondary);
+    // The row is the window's own child: a present's item leaves it for the window when it flies out.
+    engine::GameObject& row = b.Element("ProgressBar", root, anchors::center, {0, -10}, {780, 200});
     row.AddComponent<HorizontalRow>();
     // The studio moves on by itself after its pause; this place is kept for a control of the screen's own.
     engine::GameObject& next = b.Element("ProgressionNextButton", root, anchors::bottom, {0, 520}, {600, 170});
@@ -151,8 +152,9 @@ Window& BuildChairScreen(ScreenBuilder& b, int order) {
         b.Button("ChairNoThanksButton", *panel, anchors::bottom, {0, 120}, {400, 110}, "No thanks", palette::secondary, 48);
     decline.gameObject().AddComponent<CallbackButton>();
     ScreenBuilder::SetClickSound(decline.gameObject(), ClickSound::Negative);
+    // The claim takes the offer text's place once the skin is won.
     engine::GameObject& claim =
-        b.Button("ChairClaimButton", *panel, anchors::bottom, {0, 220}, {480, 150}, "Claim", palette::success, 64)
+        b.Button("ChairClaimButton", *panel, anchors::bottom, {0, 440}, {480, 140}, "Claim", palette::success, 64)
             .gameObject();
     claim.AddComponent<WindowButton>();
     auto& chair = root.AddComponent<ChairWindow>();
@@ -167,18 +169,18 @@ Window& BuildChairScreen(ScreenBuilder& b, int order) {
 
 Window& BuildStudioUpgradedScreen(ScreenBuilder& b, int order) {
     engine::GameObject* panel = nullptr;
-    engine::GameObject& root = Popup(b, order, "StudioUpgradedWindow", {900, 1180}, "Studio upgraded!", panel);
+    engine::GameObject& root = Popup(b, order, "StudioUpgradedWindow", {840, 1180}, "Studio upgraded!", panel);
     b.Image("GodRay", *panel, anchors::center, {0, 150}, {760, 760}, {1.0f, 0.85f, 0.3f, 0.55f}, "god_ray")
         .gameObject()
         .AddComponent<StudioUpgradedGodRay>();
     engine::GameObject& single = b.Element("SingleReward", *panel, anchors::center, {0, 150}, {420, 420});
     auto& singleGroup = single.AddComponent<engine::CanvasGroup>();
     engine::Image& singleImage = b.Image("UpgradeImage", single, anchors::center, {0, 0}, {420, 420}, engine::colors::white);
-    engine::GameObject& both = b.Element("DoubleReward", *panel, anchors::center, {0, 150}, {820, 380});
+    engine::GameObject& both = b.Element("DoubleReward", *panel, anchors::center, {0, 150}, {780, 380});
     auto& bothGroup = both.AddComponent<engine::CanvasGroup>();
     bothGroup.SetAlpha(0.0f);
-    engine::Image& first = b.Image("UpgradeImage1", both, anchors::center, {-200, 0}, {360, 360}, engine::colors::white);
-    engine::Image& second = b.Image("UpgradeImage2", both, anchors::center, {200, 0}, {360, 360}, engine::colors::white);
+    engine::Image& first = b.Image("UpgradeImage1", both, anchors::center, {-195, 0}, {340, 340}, engine::colors::white);
+    engine::Image& second = b.Image("UpgradeImage2", both, anchors::center, {195, 0}, {340, 340}, engine::colors::white);
     b.Label("StudioProfitLabel", *panel, anchors::center, {0, -150}, {700, 90}, "", 56, palette::success)
         .gameObject()
         .AddComponent<StudioUpgradeGoldMultiplierLabel>();
@@ -226,7 +228,7 @@ void BuildStudioScreens(ScreenBuilder& b, int sortingOrder, QuitGameWindow& quit
     quit.blockingPopUps.push_back(&BuildStudioUpgradedScreen(b, sortingOrder + 2));
 }
 
-void AddResultScreenOffers(ScreenBuilder& b, engine::GameObject& resultWindow, engine::GameObject& plainContinue) {
+void AddResultScreenOffers(ScreenBuilder& b, engine::GameObject& resultWindow, ContinueButton& resultContinue) {
     engine::Button& offer = VideoButton(b, "DoubleGoldButton", resultWindow, anchors::bottom, {0, 740}, {600, 170},
                                         "Claim x3", palette::gold);
     engine::GameObject& go = offer.gameObject();
@@ -237,14 +239,7 @@ void AddResultScreenOffers(ScreenBuilder& b, engine::GameObject& resultWindow, e
     if (auto* caption = go.GetComponentInChildren<engine::TextLabel>(true))
         caption->gameObject().AddComponent<DoubleGoldAmountLabel>();
 
-    engine::GameObject& progression =
-        b.Button("ProgressionContinueButton", resultWindow, anchors::bottom, {0, 520}, {600, 170}, "Next level",
-                 palette::success, 68)
-            .gameObject();
-    progression.AddComponent<ContinueButton>().rewardStart = true;
-    auto& choice = resultWindow.AddComponent<ProgressionContinueChoice>();
-    choice.rewardContinue = &progression;
-    choice.plainContinue = &plainContinue;
+    resultWindow.AddComponent<ProgressionContinueChoice>().continueButton = &resultContinue;
 }
 
 void AddSkipLevelButton(ScreenBuilder& b, engine::GameObject& gameplayWindow) {
@@ -256,21 +251,23 @@ void AddSkipLevelButton(ScreenBuilder& b, engine::GameObject& gameplayWindow) {
 
 void AddStudioProgress(ScreenBuilder& b, engine::GameObject& mainMenuWindow) {
     // The bar and its label go together: once everything is bought the bar takes both away.
-    engine::GameObject& progress = b.Element("StudioProgress", mainMenuWindow, anchors::top, {0, -690}, {560, 120});
-    b.Label("StudioProgressTitle", progress, anchors::left, {-20, 60}, {300, 50}, "Studio", 40, palette::lightText);
-    b.Image("StudioProgressTrack", progress, anchors::center, {0, 0}, {475, 76}, palette::track, "button");
-    engine::GameObject& bar =
-        b.Image("StudioUpgradeProgressBar", progress, anchors::left, {42, 0}, {80, 76}, palette::gold, "button").gameObject();
+    engine::GameObject& progress = b.Element("StudioProgress", mainMenuWindow, anchors::top, {0, -655}, {700, 90});
+    b.Label("StudioProgressTitle", progress, anchors::left, {80, 0}, {160, 60}, "Studio", 42, palette::lightText);
+    constexpr float kTrackCentre = 80.0f;
+    b.Image("StudioProgressTrack", progress, anchors::center, {kTrackCentre, 0}, {475, 76}, palette::track, "button");
+    engine::GameObject& bar = b.Image("StudioUpgradeProgressBar", progress, anchors::center, {kTrackCentre, 0}, {80, 76},
+                                      palette::gold, "button")
+                                  .gameObject();
     if (auto* rect = bar.GetComponent<engine::RectTransform>()) {
-        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect->SetPivot({0.0f, 0.5f});
-        rect->SetAnchoredPosition({-237.5f, 0.0f});
+        rect->SetPivot({0.0f, 0.5f});  // it grows to the right from the track's left end
+        rect->SetAnchoredPosition({kTrackCentre - StudioUpgradeProgressBarController::_maxSize * 0.5f, 0.0f});
     }
     bar.AddComponent<StudioUpgradeProgressBarController>();
-    b.Label("StudioUpgradeProgressLabel", progress, anchors::center, {0, 0}, {300, 70}, "0%", 44, palette::text)
+    b.Label("StudioUpgradeProgressLabel", progress, anchors::center, {kTrackCentre, 0}, {300, 70}, "0%", 44,
+            palette::lightText)
         .gameObject()
         .AddComponent<StudioUpgradeProgressLabelController>();
-    b.Label("StudioUpgradeGoldMultiplierLabel", mainMenuWindow, anchors::top, {0, -790}, {560, 70}, "", 46,
+    b.Label("StudioUpgradeGoldMultiplierLabel", mainMenuWindow, anchors::top, {0, -740}, {560, 64}, "", 44,
             palette::gold)
         .gameObject()
         .AddComponent<StudioUpgradeGoldMultiplierLabel>();

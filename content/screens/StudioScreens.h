@@ -3,6 +3,7 @@
 namespace engine {
 class GameObject;
 }
+class ContinueButton;
 class QuitGameWindow;
 
 namespace screens {
@@ -13,9 +14,9 @@ class ScreenBuilder;
 // the back key leaves them to their own controls.
 void BuildStudioScreens(ScreenBuilder& b, int sortingOrder, QuitGameWindow& quit);
 
-// The result screen's gold offer above its continue control, and the continue that leads through the
-// progression screen: shown in place of `plainContinue` after a win while the studio can still grow.
-void AddResultScreenOffers(ScreenBuilder& b, engine::GameObject& resultWindow, engine::GameObject& plainContinue);
+// The result screen's gold offer above its continue control, which leads through the progression screen
+// after a win while the studio can still grow.
+void AddResultScreenOffers(ScreenBuilder& b, engine::GameObject& resultWindow, ContinueButton& resultContinue);
 
 // The skip offer on the gameplay screen, low on the left.
 void AddSkipLevelButton(ScreenBuilder& b, engine::GameObject& gameplayWindow);

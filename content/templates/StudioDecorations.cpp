@@ -60,10 +60,10 @@ struct Shapes {
 constexpr float kWall = 15.7f;
 
 void Plant(Decoration& d, const Shapes& s) {
-    d.Part("deco_pot").Add(*s.rod, Place({3.6f, -5.6f, 13.0f}, {1.2f, 1.3f, 1.2f}));
-    d.Part("deco_leaf").Add(*s.ball, Place({3.6f, -4.2f, 13.0f}, {1.6f, 1.8f, 1.4f}));
-    d.Part("deco_leaf_dark").Add(*s.ball, Place({3.1f, -4.6f, 12.8f}, {1.0f, 1.2f, 1.0f}));
-    d.Part("deco_leaf_dark").Add(*s.ball, Place({4.1f, -4.5f, 12.8f}, {1.0f, 1.3f, 1.0f}));
+    d.Part("deco_pot").Add(*s.rod, Place({3.3f, -4.9f, 13.0f}, {1.1f, 1.2f, 1.1f}));
+    d.Part("deco_leaf").Add(*s.ball, Place({3.3f, -3.6f, 13.0f}, {1.5f, 1.7f, 1.3f}));
+    d.Part("deco_leaf_dark").Add(*s.ball, Place({2.85f, -4.0f, 12.8f}, {0.9f, 1.1f, 0.9f}));
+    d.Part("deco_leaf_dark").Add(*s.ball, Place({3.75f, -3.9f, 12.8f}, {0.9f, 1.2f, 0.9f}));
 }
 
 void Diploma(Decoration& d, const Shapes& s) {
@@ -102,11 +102,11 @@ void Aquarium(Decoration& d, const Shapes& s) {
 }
 
 void Palm(Decoration& d, const Shapes& s) {
-    d.Part("deco_pot").Add(*s.rod, Place({3.6f, -5.5f, 13.0f}, {1.5f, 1.4f, 1.5f}));
-    d.Part("deco_wood").Add(*s.rod, Place({3.6f, -2.6f, 13.0f}, {0.35f, 4.6f, 0.35f}));
-    for (float angle : {-60.0f, -25.0f, 25.0f, 60.0f})
+    d.Part("deco_pot").Add(*s.rod, Place({3.5f, -4.9f, 13.0f}, {1.2f, 1.2f, 1.2f}));
+    d.Part("deco_wood").Add(*s.rod, Place({3.5f, -2.8f, 13.0f}, {0.3f, 3.2f, 0.3f}));
+    for (float angle : {-70.0f, -35.0f, 35.0f, 70.0f})
         d.Part(angle < 0 ? "deco_leaf" : "deco_leaf_dark")
-            .Add(*s.round, Place({3.6f + angle * 0.02f, 0.0f, 12.9f}, {0.0f, 0.0f, angle}, {0.6f, 1.3f, 0.3f}));
+            .Add(*s.round, Place({3.5f + angle * 0.012f, -0.9f, 12.9f}, {0.0f, 0.0f, angle}, {0.4f, 0.9f, 0.25f}));
 }
 
 void Frames(Decoration& d, const Shapes& s) {
@@ -119,7 +119,7 @@ void Frames(Decoration& d, const Shapes& s) {
 }
 
 void Chandelier(Decoration& d, const Shapes& s) {
-    const glm::vec3 c{-1.8f, 7.0f, 12.0f};
+    const glm::vec3 c{-2.4f, 6.6f, 13.0f};
     d.Part("deco_ink").Add(*s.rod, Place(c + glm::vec3(0, 1.5f, 0), {0.06f, 3.0f, 0.06f}));
     d.Part("deco_gold").Add(*s.rod, Place(c, {2.4f, 0.2f, 2.4f}));
     for (float x : {-1.0f, 0.0f, 1.0f}) {

@@ -2,19 +2,20 @@
 
 #include "engine/core/Component.h"
 
-namespace engine {
-class GameObject;
-}
+class ContinueButton;
 
-// Which continue the result screen shows: after a win, while an upgrade is still to be bought, the one
-// that opens the progression screen; otherwise (a lost stage, or a studio with everything bought) the
-// one that goes straight to the next stage.
+// Where the result screen's continue leads: after a win, while an upgrade is still to be bought, through
+// the progression screen; otherwise (a lost stage, or a studio with everything bought) straight to the
+// next stage, since the progression screen would have no upgrade to show. Once it has led to the
+// progression screen it rests until the next stage is spawned: the screens that follow (the gift opening,
+// the reward) leave the result screen behind them, and a second press would start them over.
 class ProgressionContinueChoice : public engine::Component {
 public:
-    engine::GameObject* rewardContinue = nullptr;  // set in the scene
-    engine::GameObject* plainContinue = nullptr;
+    ContinueButton* continueButton = nullptr;  // set in the scene
 
     void OnStageFinished(int stageId, bool success, bool skipped);
+    void OnShowRewardWindow();
+    void OnSpawnStageRequested(int stageId, const struct StageConfig& config);
 
 protected:
     void Awake() override;

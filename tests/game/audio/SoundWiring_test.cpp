@@ -132,7 +132,8 @@ TEST_F(ShippedGameSounds, EveryScreenButtonClicks) {
     }
     std::sort(negative.begin(), negative.end());
     EXPECT_EQ(negative,
-              (std::vector<std::string>{"OptionsCloseButton", "QuitGameButton", "RestartButton", "StayButton"}));
+              (std::vector<std::string>{"ChairNoThanksButton", "OptionsCloseButton", "QuitGameButton", "RestartButton",
+                                        "StayButton"}));
 }
 
 TEST_F(ShippedGameSounds, TheOptionsSoundSwitchTurnsTheEffectsOffAndOn) {
