@@ -14,6 +14,7 @@
 #include "engine/events/StaticEvent.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/MemoryPrefs.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,7 @@
 #include "game/economy/ChairWindow.h"
 #include "game/economy/DoubleGoldAmountLabel.h"
 #include "game/economy/DoubleGoldButton.h"
+#include "game/economy/BarWidget.h"
 #include "game/economy/GiftWindow.h"
 #include "game/economy/GoldConfig.h"
 #include "game/economy/GoldController.h"
@@ -501,10 +503,13 @@ TEST_F(StudioTest, TheSkipOfferShowsWithItsWindowAndSkipsOnAWatchedVideo) {
     EXPECT_FALSE(skip->gameObject().activeSelf());
     videos->End(false);
     EXPECT_FALSE(skip->gameObject().activeSelf()) << "stays hidden until its window opens again";
+    window->Open();
+    button->onClick.Raise();
+    videos->End(true);
     videos->available = false;
     window->Open();
     EXPECT_FALSE(skip->gameObject().activeSelf());
-    EXPECT_EQ(Take(), (Lines{"location 1", "location 0"}));
+    EXPECT_EQ(Take(), (Lines{"location 1", "location 1", "skip", "location 0"}));
 }
 
 // The level reward window on the stored points: 2 of the first upgrade gives chair 1.
@@ -587,6 +592,82 @@ TEST_F(ChairWindowTest, WithoutAVideoTheGameGoesOn) {
     chair->OnDeclined();
     EXPECT_EQ(Take(), (Lines{"skin window (stored 0/2)", "next stage"})) << "asked for once";
     EXPECT_FALSE(chair->window()->IsOpened());
+}
+
+// Closing the gift opens the present: the studio rises and the next stage comes 2 s later, once.
+TEST_F(StudioTest, ClosingTheGiftRaisesTheLevelTwoSecondsLater) {
+    GiftWindow* gift = nullptr;
+    engine::Image* picture = nullptr;
+    build = [&](engine::Scene& s) {
+        picture = &s.CreateObject("Picture").AddComponent<engine::Image>();
+        gift = &WindowWith<GiftWindow>(s, "Gift");
+        gift->gameObject().AddComponent<engine::Animator>();
+        gift->Image_sprite = picture;
+    };
+    int closed = 0;
+    struct Counter {
+        int* n;
+        void On() { ++*n; }
+    } counter{&closed};
+    GiftWindow::GiftWindowClosed.Subscribe(&counter, &Counter::On);
+    Launch();
+    StudioUpgradesController::OpenGiftWindow.Raise();
+    EXPECT_TRUE(gift->window()->IsOpened());
+    EXPECT_EQ(picture->sprite(), "plant");
+    EXPECT_EQ(gift->animator->GetInteger("state"), 1);
+    gift->window()->Close();
+    gift->window()->Close();  // a second close while the present opens changes nothing
+    EXPECT_EQ(gift->animator->GetInteger("state"), 2);
+    Wait(1.9);
+    EXPECT_EQ(closed, 0);
+    Wait(0.2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(gift->animator->GetInteger("state"), 0);
+    EXPECT_EQ(studio->currentUpgradeLevel(), 1);
+    Wait(3.0);
+    EXPECT_EQ(closed, 1);
+    GiftWindow::GiftWindowClosed.Unsubscribe(&counter, &Counter::On);
+}
+
+// The progression screen on the stored points: a segment per point of the cost, presents where skins
+// are, and nothing left over from an earlier opening.
+TEST_F(StudioTest, TheProgressionScreenDrawsOneSegmentPerPointEveryTimeAfresh) {
+    ProgressionRewardWindow* progression = nullptr;
+    build = [&](engine::Scene& s) {
+        progression = &WindowWith<ProgressionRewardWindow>(s, "Progression");
+        engine::GameObject& row = s.CreateObject("Row", &progression->transform());
+        progression->_progressBar = &row;
+        const auto segment = [](const char* name, bool present) {
+            return [name, present](engine::Scene& scene, engine::Transform* parent) {
+                engine::GameObject& go = scene.CreateObject(name, parent);
+                go.AddComponent<engine::Animator>();
+                auto& widget = go.AddComponent<BarWidget>();
+                widget.filled = &scene.CreateObject("Filled", &go.transform());
+                widget.empty = &scene.CreateObject("Empty", &go.transform());
+                if (present) widget.image = &scene.CreateObject("Image", &go.transform()).AddComponent<engine::Image>();
+                return &go;
+            };
+        };
+        progression->_bar = segment("bar", false);
+        progression->_barPresent = segment("bar_present", true);
+    };
+    Launch();
+    Win(3);
+    for (int opening = 0; opening < 2; ++opening) {
+        progression->Open();
+        Step();  // the last opening's segments go at the end of the frame
+        std::vector<std::string> names;
+        std::vector<int> states;
+        for (engine::Transform* child : progression->_progressBar->transform().children()) {
+            names.push_back(child->gameObject().name());
+            states.push_back(child->gameObject().GetComponent<engine::Animator>()->GetInteger("state"));
+        }
+        EXPECT_EQ(names, (Lines{"bar", "bar_present", "bar", "bar_present", "bar"})) << "opening " << opening;
+        EXPECT_EQ(states, (std::vector<int>{2, 2, 1, 0, 0})) << "two full, the third filling, two empty";
+        EXPECT_TRUE(progression->window()->IsOpened());
+        Wait(0.6);  // nothing due at 3 of 5: on to the next stage, and the screen closes
+        EXPECT_FALSE(progression->window()->IsOpened());
+    }
 }
 
 TEST(StudioUpgradesData, ProblemsAreNamedAtLoad) {
