@@ -40,6 +40,9 @@ struct SpritePicture {
 //   task_braces, task_engraving, task_sharpening, task_destruction,  colours (tinted too: show them
 //   task_water                                                       with a white Image)
 //   figure_hair, figure_ear_pointy, figure_smile                     parts of the clients' figures
+//   upgrade_plant, upgrade_diploma, upgrade_clock, upgrade_shelf,    the studio's upgrades and the
+//   upgrade_aquarium, upgrade_palm, upgrade_frames,                  present, in their own colours;
+//   upgrade_chandelier, gift_box; god_ray                           the rays take the Image's tint
 // Anything else is drawn as a plain rectangle (with one log line per name), so a missing picture
 // still shows where it would be.
 class SpriteLibrary {
