@@ -37,7 +37,8 @@ constexpr engine::Color kSegmentEmpty{0.8f, 0.84f, 0.9f, 1.0f};
 
 // A button with the video symbol before its caption: the offers that play a rewarded video.
 engine::Button& VideoButton(ScreenBuilder& b, const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
-                            glm::vec2 position, glm::vec2 size, const std::string& caption, const engine::Color& color) {
+                            glm::vec2 position, glm::vec2 size, const std::string& caption,
+                            const engine::Color& color) {
     engine::Button& button = b.Button(name, parent, anchor, position, size, caption, color, 60);
     if (auto* label = button.gameObject().GetComponentInChildren<engine::TextLabel>(true)) {
         auto* rect = label->gameObject().GetComponent<engine::RectTransform>();
@@ -61,8 +62,8 @@ engine::GameObject& Popup(ScreenBuilder& b, int order, const std::string& name, 
 engine::GameObject* BuildSegment(engine::Scene& scene, engine::Transform* parent, bool present) {
     ScreenBuilder b(scene);
     engine::GameObject& canvasParent = parent->gameObject();
-    engine::GameObject& segment = b.Element(present ? "bar_present" : "bar", canvasParent, anchors::center, {0, 0},
-                                            {120, 120});
+    engine::GameObject& segment =
+        b.Element(present ? "bar_present" : "bar", canvasParent, anchors::center, {0, 0}, {120, 120});
     segment.AddComponent<engine::Animator>();
     engine::GameObject& emptyLook =
         b.Image("Empty", segment, anchors::bottom, {0, 40}, {110, 60}, kSegmentEmpty, "button").gameObject();
@@ -76,11 +77,13 @@ engine::GameObject* BuildSegment(engine::Scene& scene, engine::Transform* parent
     if (present) {
         // The present above the bar; its item (the skin's tile) leaves the row once the bar has filled.
         engine::GameObject& emptyPart =
-            b.Image("PresentBox", segment, anchors::top, {0, -20}, {90, 90}, engine::colors::white, "gift_box").gameObject();
+            b.Image("PresentBox", segment, anchors::top, {0, -20}, {90, 90}, engine::colors::white, "gift_box")
+                .gameObject();
         engine::GameObject& winPart = b.Element("WinItem", segment, anchors::top, {0, -30}, {70, 70});
         winPart.AddComponent<engine::Animator>();
         winPart.AddComponent<RewardPulseAnimation>().pulse = 0.1f;
-        engine::Image& image = b.Image("WinItemImage", winPart, anchors::center, {0, 0}, {70, 70}, engine::colors::white);
+        engine::Image& image =
+            b.Image("WinItemImage", winPart, anchors::center, {0, 0}, {70, 70}, engine::colors::white);
         engine::TextLabel& text =
             b.Label("PresentText", segment, anchors::bottom, {0, -30}, {220, 50}, "", 34, palette::gold);
         widget.image = &image;
@@ -98,8 +101,8 @@ void BuildProgressionScreen(ScreenBuilder& b, int order) {
     engine::GameObject& root = b.WindowRoot("ProgressionRewardWindow", b.Canvas("ProgressionRewardCanvas", order));
     engine::GameObject& panel = b.PopupPanel(root, {860, 760});
     b.Label("ProgressionTitle", panel, anchors::top, {0, -110}, {780, 120}, "Studio upgrade", 76);
-    b.Label("ProgressionHint", panel, anchors::bottom, {0, 110}, {760, 90}, "Every won stage brings the next upgrade closer",
-            38, palette::secondary);
+    b.Label("ProgressionHint", panel, anchors::bottom, {0, 110}, {760, 90},
+            "Every won stage brings the next upgrade closer", 38, palette::secondary);
     // The row is the window's own child: a present's item leaves it for the window when it flies out.
     engine::GameObject& row = b.Element("ProgressBar", root, anchors::center, {0, -10}, {780, 200});
     row.AddComponent<HorizontalRow>();
@@ -117,9 +120,11 @@ Window& BuildGiftScreen(ScreenBuilder& b, int order) {
     engine::GameObject& root = Popup(b, order, "GiftWindow", {860, 1000}, "A gift for your studio!", panel);
     root.AddComponent<engine::Animator>();
     // The upgrade waits inside the present: the box beats, and opens away when the player takes it.
-    engine::Image& sprite = b.Image("GiftUpgradeImage", *panel, anchors::center, {0, 40}, {420, 420}, engine::colors::white);
+    engine::Image& sprite =
+        b.Image("GiftUpgradeImage", *panel, anchors::center, {0, 40}, {420, 420}, engine::colors::white);
     engine::GameObject& box =
-        b.Image("GiftBox", *panel, anchors::center, {0, 40}, {460, 460}, engine::colors::white, "gift_box").gameObject();
+        b.Image("GiftBox", *panel, anchors::center, {0, 40}, {460, 460}, engine::colors::white, "gift_box")
+            .gameObject();
     box.AddComponent<engine::CanvasGroup>();
     box.AddComponent<RewardPulseAnimation>();
     auto& open = b.Button("GiftOpenButton", *panel, anchors::bottom, {0, 130}, {480, 150}, "Open", palette::success, 64)
@@ -145,11 +150,11 @@ Window& BuildChairScreen(ScreenBuilder& b, int order) {
     engine::GameObject& offer =
         b.Label("ChairOfferText", *panel, anchors::center, {0, -140}, {760, 90}, "Watch a video to get this skin!", 44)
             .gameObject();
-    engine::Button& reward = VideoButton(b, "ChairRewardButton", *panel, anchors::bottom, {0, 290}, {560, 150},
-                                         "Get it", palette::gold);
+    engine::Button& reward =
+        VideoButton(b, "ChairRewardButton", *panel, anchors::bottom, {0, 290}, {560, 150}, "Get it", palette::gold);
     reward.gameObject().AddComponent<CallbackButton>();
-    engine::Button& decline =
-        b.Button("ChairNoThanksButton", *panel, anchors::bottom, {0, 120}, {400, 110}, "No thanks", palette::secondary, 48);
+    engine::Button& decline = b.Button("ChairNoThanksButton", *panel, anchors::bottom, {0, 120}, {400, 110},
+                                       "No thanks", palette::secondary, 48);
     decline.gameObject().AddComponent<CallbackButton>();
     ScreenBuilder::SetClickSound(decline.gameObject(), ClickSound::Negative);
     // The claim takes the offer text's place once the skin is won.
@@ -175,20 +180,23 @@ Window& BuildStudioUpgradedScreen(ScreenBuilder& b, int order) {
         .AddComponent<StudioUpgradedGodRay>();
     engine::GameObject& single = b.Element("SingleReward", *panel, anchors::center, {0, 150}, {420, 420});
     auto& singleGroup = single.AddComponent<engine::CanvasGroup>();
-    engine::Image& singleImage = b.Image("UpgradeImage", single, anchors::center, {0, 0}, {420, 420}, engine::colors::white);
+    engine::Image& singleImage =
+        b.Image("UpgradeImage", single, anchors::center, {0, 0}, {420, 420}, engine::colors::white);
     engine::GameObject& both = b.Element("DoubleReward", *panel, anchors::center, {0, 150}, {780, 380});
     auto& bothGroup = both.AddComponent<engine::CanvasGroup>();
     bothGroup.SetAlpha(0.0f);
-    engine::Image& first = b.Image("UpgradeImage1", both, anchors::center, {-195, 0}, {340, 340}, engine::colors::white);
-    engine::Image& second = b.Image("UpgradeImage2", both, anchors::center, {195, 0}, {340, 340}, engine::colors::white);
+    engine::Image& first =
+        b.Image("UpgradeImage1", both, anchors::center, {-195, 0}, {340, 340}, engine::colors::white);
+    engine::Image& second =
+        b.Image("UpgradeImage2", both, anchors::center, {195, 0}, {340, 340}, engine::colors::white);
     b.Label("StudioProfitLabel", *panel, anchors::center, {0, -150}, {700, 90}, "", 56, palette::success)
         .gameObject()
         .AddComponent<StudioUpgradeGoldMultiplierLabel>();
-    engine::GameObject& doubled =
-        b.Label("RewardDoubledLabel", *panel, anchors::bottom, {0, 330}, {700, 90}, "Reward doubled!", 56, palette::gold)
-            .gameObject();
-    engine::Button& twice = VideoButton(b, "DoubleRewardButton", *panel, anchors::bottom, {0, 330}, {600, 150},
-                                        "One more!", palette::gold);
+    engine::GameObject& doubled = b.Label("RewardDoubledLabel", *panel, anchors::bottom, {0, 330}, {700, 90},
+                                          "Reward doubled!", 56, palette::gold)
+                                      .gameObject();
+    engine::Button& twice =
+        VideoButton(b, "DoubleRewardButton", *panel, anchors::bottom, {0, 330}, {600, 150}, "One more!", palette::gold);
     twice.gameObject().AddComponent<CallbackButton>();
     b.Button("StudioUpgradeClaimButton", *panel, anchors::bottom, {0, 140}, {480, 140}, "Claim", palette::success, 64)
         .gameObject()
@@ -255,8 +263,8 @@ void AddStudioProgress(ScreenBuilder& b, engine::GameObject& mainMenuWindow) {
     b.Label("StudioProgressTitle", progress, anchors::left, {80, 0}, {160, 60}, "Studio", 42, palette::lightText);
     constexpr float kTrackCentre = 80.0f;
     b.Image("StudioProgressTrack", progress, anchors::center, {kTrackCentre, 0}, {475, 76}, palette::track, "button");
-    engine::GameObject& bar = b.Image("StudioUpgradeProgressBar", progress, anchors::center, {kTrackCentre, 0}, {80, 76},
-                                      palette::gold, "button")
+    engine::GameObject& bar = b.Image("StudioUpgradeProgressBar", progress, anchors::center, {kTrackCentre, 0},
+                                      {80, 76}, palette::gold, "button")
                                   .gameObject();
     if (auto* rect = bar.GetComponent<engine::RectTransform>()) {
         rect->SetPivot({0.0f, 0.5f});  // it grows to the right from the track's left end

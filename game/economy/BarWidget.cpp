@@ -26,10 +26,14 @@ void Show(engine::GameObject* object, bool shown) {
 }
 const char* NewSkinText(SkinType type) {
     switch (type) {
-        case SkinType::Tooth: return "New Tooth";
-        case SkinType::Gem: return "New Gem";
-        case SkinType::Chair: return "New Chair";
-        default: return nullptr;
+        case SkinType::Tooth:
+            return "New Tooth";
+        case SkinType::Gem:
+            return "New Gem";
+        case SkinType::Chair:
+            return "New Chair";
+        default:
+            return nullptr;
     }
 }
 }  // namespace

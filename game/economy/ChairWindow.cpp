@@ -26,8 +26,9 @@ void ChairWindow::Inject(const engine::di::Container& container) {
 void ChairWindow::Awake() {
     _window = gameObject().GetComponent<Window>();
     _animator = gameObject().GetComponent<engine::Animator>();
-    for (auto [button, action] : {std::pair{static_cast<engine::Button*>(_rewardButton), &ChairWindow::OnRewardButtonClicked},
-                                  std::pair{declineButton, &ChairWindow::OnDeclined}})
+    for (auto [button, action] :
+         {std::pair{static_cast<engine::Button*>(_rewardButton), &ChairWindow::OnRewardButtonClicked},
+          std::pair{declineButton, &ChairWindow::OnDeclined}})
         if (auto* callback = button ? button->gameObject().GetComponent<CallbackButton>() : nullptr)
             callback->onClick = [this, action] { (this->*action)(); };
     StudioUpgradesController::OpenSkinWindow.Subscribe(this, &ChairWindow::OnOpenSkinWindow);

@@ -1,8 +1,8 @@
 #include "game/economy/SkipLevelButton.h"
 
 #include "engine/core/GameObject.h"
-#include "game/economy/RewardedVideo.h"
 #include "game/core/StagesController.h"
+#include "game/economy/RewardedVideo.h"
 #include "game/services/RVUtils.h"
 #include "game/ui/Window.h"
 

@@ -13,7 +13,8 @@ void StudioUpgradeGoldMultiplierLabel::Inject(const engine::di::Container& conta
 
 void StudioUpgradeGoldMultiplierLabel::Awake() {
     _label = gameObject().GetComponent<engine::TextLabel>();
-    StudioUpgradesController::StudioLevelChanged.Subscribe(this, &StudioUpgradeGoldMultiplierLabel::OnStudioLevelChanged);
+    StudioUpgradesController::StudioLevelChanged.Subscribe(this,
+                                                           &StudioUpgradeGoldMultiplierLabel::OnStudioLevelChanged);
 }
 
 void StudioUpgradeGoldMultiplierLabel::OnDestroy() {

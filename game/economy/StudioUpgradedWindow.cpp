@@ -12,7 +12,8 @@ void StudioUpgradedWindow::Awake() {
     _window = gameObject().GetComponent<Window>();
     if (_window) _window->Closed.Subscribe(this, &StudioUpgradedWindow::OnClosed);
     if (_doubleRewardButton)
-        if (auto* button = _doubleRewardButton->GetComponent<CallbackButton>()) button->onClick = [this] { DoubleReward(); };
+        if (auto* button = _doubleRewardButton->GetComponent<CallbackButton>())
+            button->onClick = [this] { DoubleReward(); };
     StudioUpgradesController::StudioUpgraded.Subscribe(this, &StudioUpgradedWindow::OnStudioUpgraded);
 }
 
@@ -39,7 +40,8 @@ void StudioUpgradedWindow::OnStudioUpgraded(StudioUpgrade upgrade, bool isNew) {
     UpgradeDisplayed.Raise();
     if (_isShowing) {
         // The second upgrade of a doubled reward: both pictures, side by side.
-        if (upgradeImage_multiple1 && upgradeImage_single) upgradeImage_multiple1->SetSprite(upgradeImage_single->sprite());
+        if (upgradeImage_multiple1 && upgradeImage_single)
+            upgradeImage_multiple1->SetSprite(upgradeImage_single->sprite());
         if (upgradeImage_multiple2) upgradeImage_multiple2->SetSprite(upgrade.upgradeSprite);
         SetAlpha(singleRewardWindow, 0.0f);
         SetAlpha(doubleRewardWindow, 1.0f);

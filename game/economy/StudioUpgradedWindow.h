@@ -21,7 +21,8 @@ public:
     static inline engine::StaticEvent<> UpgradeDisplayed{"StudioUpgradedWindow.UpgradeDisplayed"};
     static inline engine::StaticEvent<bool> StudioUpgradePurchaseLocation{
         "StudioUpgradedWindow.StudioUpgradePurchaseLocation"};
-    static inline engine::StaticEvent<> StudioUpgradePurchaseStarted{"StudioUpgradedWindow.StudioUpgradePurchaseStarted"};
+    static inline engine::StaticEvent<> StudioUpgradePurchaseStarted{
+        "StudioUpgradedWindow.StudioUpgradePurchaseStarted"};
     static inline engine::StaticEvent<> StudioUpgradePurchaseCompleted{
         "StudioUpgradedWindow.StudioUpgradePurchaseCompleted"};
     static inline engine::StaticEvent<> DoubleRewardRequested{"StudioUpgradedWindow.DoubleRewardRequested"};

@@ -29,9 +29,9 @@ std::vector<std::string> StudioUpgradesConfig::Problems(const SkinsConfig* skins
             if (family == 0)
                 lines.push_back(rat + "type: must be Tooth, Gem or Chair");
             else if (r.id < 0 || r.id >= family || r.id == SkinsConfig::kVideoSkinId)
-                lines.push_back(rat + "id: " + std::to_string(r.id) + " is not a skin the level reward can give (0 to " +
-                                std::to_string(family - 1) + ", not the video skin " +
-                                std::to_string(SkinsConfig::kVideoSkinId) + ")");
+                lines.push_back(rat + "id: " + std::to_string(r.id) +
+                                " is not a skin the level reward can give (0 to " + std::to_string(family - 1) +
+                                ", not the video skin " + std::to_string(SkinsConfig::kVideoSkinId) + ")");
         }
     }
     return lines;

@@ -32,7 +32,7 @@ void WinItem::Update() {
     if (engine().input().GetKey(engine::Key::A)) ItemShow();
     if (!winItem || remTime >= moveTime) return;
     if (auto* rect = winItem->gameObject().GetComponent<engine::RectTransform>())
-        rect->SetAnchoredPosition(
-            glm::mix(rect->anchoredPosition(), glm::vec2(endPos.x, endPos.y), moveTime > 0.0f ? remTime / moveTime : 1.0f));
+        rect->SetAnchoredPosition(glm::mix(rect->anchoredPosition(), glm::vec2(endPos.x, endPos.y),
+                                           moveTime > 0.0f ? remTime / moveTime : 1.0f));
     remTime += engine().time().deltaTime();
 }

@@ -3,8 +3,6 @@
 // progression screen, the gift, the level reward and the upgraded studio each time they open. The run
 // always reaches the next stage, and what is stored at the end (level, points, gold) is what the event
 // trace says happened.
-#include "GameSession.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSession.h"
 #include "content/ContentPaths.h"
 #include "engine/prefs/PrefsTestSupport.h"
 #include "game/debug/AutoPlayer.h"
@@ -138,7 +137,8 @@ TEST_P(StudioRuns, ReachTheNextStageEveryTimeAndStoreWhatHappened) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, StudioRuns,
-                         ::testing::Values(Case{"Watched", "watch", true, 0}, Case{"ClosedEarly", "close-early", true, 0},
+                         ::testing::Values(Case{"Watched", "watch", true, 0},
+                                           Case{"ClosedEarly", "close-early", true, 0},
                                            Case{"Refused", "refuse", true, 0}, Case{"Unavailable", "watch", false, 0},
                                            Case{"Skipped", "watch", true, 4}),
                          [](const auto& info) { return std::string(info.param.name); });

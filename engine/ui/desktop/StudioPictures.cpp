@@ -61,7 +61,8 @@ float Clock(float x, float y, float rgb[3]) {
     const float r = glm::length(p);
     if (r > 0.9f) return 0.0f;
     if (r > 0.76f) return Put(rgb, kWoodDark);
-    if (SegmentDistance(p, {0.0f, 0.0f}, {0.0f, 0.55f}) < 0.06f || SegmentDistance(p, {0.0f, 0.0f}, {0.38f, -0.2f}) < 0.07f)
+    if (SegmentDistance(p, {0.0f, 0.0f}, {0.0f, 0.55f}) < 0.06f ||
+        SegmentDistance(p, {0.0f, 0.0f}, {0.38f, -0.2f}) < 0.07f)
         return Put(rgb, kInk);
     for (int i = 0; i < 12; ++i) {
         const float a = static_cast<float>(i) * 3.14159265f / 6.0f;
@@ -73,7 +74,8 @@ float Clock(float x, float y, float rgb[3]) {
 float Shelf(float x, float y, float rgb[3]) {
     const vec2 p{x, y};
     if (InBox(p, {0.0f, -0.35f}, {0.92f, 0.08f})) return Put(rgb, kWood);
-    if (InBox(p, {-0.7f, -0.55f}, {0.06f, 0.14f}) || InBox(p, {0.7f, -0.55f}, {0.06f, 0.14f})) return Put(rgb, kWoodDark);
+    if (InBox(p, {-0.7f, -0.55f}, {0.06f, 0.14f}) || InBox(p, {0.7f, -0.55f}, {0.06f, 0.14f}))
+        return Put(rgb, kWoodDark);
     for (float cx : {-0.55f, 0.0f, 0.55f})
         if (SmallTooth(p, {cx, 0.0f}, 0.3f)) return Put(rgb, cx == 0.0f ? kGold : kWhite);
     return 0.0f;
@@ -83,7 +85,8 @@ float Aquarium(float x, float y, float rgb[3]) {
     const vec2 p{x, y};
     if (!InBox(p, {0.0f, -0.05f}, {0.9f, 0.65f})) return 0.0f;
     if (!InBox(p, {0.0f, -0.05f}, {0.82f, 0.57f})) return Put(rgb, kInk);
-    if (InsidePolygon(p, {{-0.1f, 0.15f}, {0.35f, 0.35f}, {0.35f, -0.05f}}) || InEllipse(p, {-0.2f, 0.15f}, {0.25f, 0.15f}))
+    if (InsidePolygon(p, {{-0.1f, 0.15f}, {0.35f, 0.35f}, {0.35f, -0.05f}}) ||
+        InEllipse(p, {-0.2f, 0.15f}, {0.25f, 0.15f}))
         return Put(rgb, kOrange);
     if (y < -0.4f) return Put(rgb, kSand);
     if (InEllipse(p, {-0.55f, -0.2f}, {0.08f, 0.3f})) return Put(rgb, kLeaf);

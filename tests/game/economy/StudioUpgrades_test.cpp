@@ -21,10 +21,10 @@
 #include "engine/ui/TextLabel.h"
 #include "game/core/StageConfig.h"
 #include "game/core/StagesController.h"
+#include "game/economy/BarWidget.h"
 #include "game/economy/ChairWindow.h"
 #include "game/economy/DoubleGoldAmountLabel.h"
 #include "game/economy/DoubleGoldButton.h"
-#include "game/economy/BarWidget.h"
 #include "game/economy/GiftWindow.h"
 #include "game/economy/GoldConfig.h"
 #include "game/economy/GoldController.h"
@@ -73,7 +73,9 @@ struct Log {
         return " (stored " + std::to_string(prefs->GetInt("UpgradeLevel", 0)) + "/" +
                std::to_string(prefs->GetInt("UpgradePoints", 0)) + ")";
     }
-    void Progress(int current, int total) { lines.push_back("progress " + std::to_string(current) + "/" + std::to_string(total)); }
+    void Progress(int current, int total) {
+        lines.push_back("progress " + std::to_string(current) + "/" + std::to_string(total));
+    }
     void Hide() { lines.push_back("hide"); }
     void Upgraded(StudioUpgrade u, bool isNew) {
         lines.push_back("upgraded " + u.upgradeSprite + (isNew ? " new" : " replay"));
@@ -226,7 +228,7 @@ TEST(StudioProgressViews, ReadThePointsAsAShareOfTheCost) {
         int current, total;
         float width;
         const char* text;
-    } cases[] = {{0, 5, 80.0f, "0%"}, {3, 5, 317.0f, "60%"}, {3, 4, 376.25f, "75%"},
+    } cases[] = {{0, 5, 80.0f, "0%"},    {3, 5, 317.0f, "60%"},  {3, 4, 376.25f, "75%"},
                  {5, 5, 475.0f, "100%"}, {7, 5, 475.0f, "140%"}, {2, 0, 80.0f, "0%"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.current) + "/" + std::to_string(c.total));
@@ -248,7 +250,8 @@ TEST(ProgressionSegments, FillUpToThePointsAndAnimateTheNewest) {
     const auto row = [](int points, int cost, std::vector<bool> presents) {
         std::vector<S> out;
         for (int id = 1; id <= cost; ++id)
-            out.push_back(ProgressionRewardWindow::SegmentState(id, points, cost, presents[static_cast<std::size_t>(id - 1)]));
+            out.push_back(
+                ProgressionRewardWindow::SegmentState(id, points, cost, presents[static_cast<std::size_t>(id - 1)]));
         return out;
     };
     const S still{true, 1.0f}, filling{true, 0.0f}, empty{false, 0.0f};
@@ -675,7 +678,8 @@ TEST(StudioUpgradesData, ProblemsAreNamedAtLoad) {
     c.assetName = "studio_upgrades_configs[1]";
     const SkinsConfig skins = Skins();
     EXPECT_FALSE(c.Problems(&skins).empty()) << "no upgrades";
-    c.Upgrades = {Upgrade(0, "a", 1), Upgrade(3, "b", 2, {{3, SkinType::Chair, 1}, {1, SkinType::Gem, 8}, {1, SkinType::None, 0}}),
+    c.Upgrades = {Upgrade(0, "a", 1),
+                  Upgrade(3, "b", 2, {{3, SkinType::Chair, 1}, {1, SkinType::Gem, 8}, {1, SkinType::None, 0}}),
                   Upgrade(4, "c", 3, {{2, SkinType::Tooth, 2}})};
     const std::vector<std::string> lines = c.Problems(&skins);
     ASSERT_EQ(lines.size(), 4u);
