@@ -1,5 +1,7 @@
 #include "content/GameAssets.h"
 
+#include <algorithm>
+
 #include "content/DeadToothChecks.h"
 #include "content/DesignDataChecks.h"
 #include "content/EngravingChecks.h"
@@ -134,6 +136,14 @@ std::vector<std::string> GameAssets::ReferenceProblems() const {
             lines.push_back("local_notifications.json: notifications[" + std::to_string(i) +
                             "].hoursInterval: must be at least 1, got " +
                             std::to_string(localNotifications.notifications[i].hoursInterval));
+    // The studio plays the second variant; both must hold, and their skins must be in both skin sets.
+    if (studioUpgrades.size() < 2)
+        lines.push_back("studio_upgrades_configs.json: needs two variants (the game plays the second), got " +
+                        std::to_string(studioUpgrades.size()));
+    for (const StudioUpgradesConfig& studio : studioUpgrades)
+        for (const SkinsConfig* skinsConfig : {&skins, &skinsMoreBling})
+            for (const std::string& line : studio.Problems(skinsConfig))
+                if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
     if (localNotifications.channelId.empty()) lines.push_back("local_notifications.json: channelId: must not be empty");
     const std::vector<std::string> unplayable = DesignDataProblems(*this);
     lines.insert(lines.end(), unplayable.begin(), unplayable.end());

@@ -92,6 +92,9 @@ bool GameSession::Start(std::string& error) {
     const std::string sdkPath = _options.sdkSettings.empty() ? DefaultSdkSettings() : _options.sdkSettings;
     auto settings = NKPSettings::Load(sdkPath, error);
     if (!settings) return false;
+    // Headless, videos end by themselves: a bot told to close them early has the stand-in end them so.
+    if (_options.autoplay && _options.offers == "close-early")
+        settings->rewardedOutcome = NKPSettings::RewardedOutcome::ClosedEarly;
 
     if (!_options.tracePath.empty() && !engine::Tracer::Open(_options.tracePath)) {
         error = "cannot write the trace file " + _options.tracePath;
@@ -149,6 +152,12 @@ AutoPlayer& GameSession::StartAutoPlayer() {
         };
         _autoPlayer->scatterGems = _options.scatterGems;
     }
+    AutoPlayerWindows& windows = _autoPlayer->windows();
+    windows.offers = _options.offers == "refuse"        ? AutoPlayerWindows::Offers::Refuse
+                     : _options.offers == "close-early" ? AutoPlayerWindows::Offers::CloseEarly
+                                                        : AutoPlayerWindows::Offers::Watch;
+    windows.skipEvery = _options.skipEvery;
+    _autoPlayer->closeVideosEarly = windows.offers == AutoPlayerWindows::Offers::CloseEarly;
     if (_input && !_botOverScript) _botOverScript = std::make_unique<engine::InputChain>(*_input, *_autoPlayer);
     _engine->input().SetBackend(botInput());
     return *_autoPlayer;

@@ -78,6 +78,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--stages needs a whole number of stages, at least 1, got '" + text + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--offers") {
+            if (!value(o.offers)) return std::nullopt;
+            if (o.offers != "watch" && o.offers != "refuse" && o.offers != "close-early") {
+                error = "--offers needs watch, refuse or close-early, got '" + o.offers + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--skip-every") {
+            if (!value(text)) return std::nullopt;
+            if (!engine::ParseWhole(text, o.skipEvery) || o.skipEvery < 1) {
+                error = "--skip-every needs a whole number of stages, at least 1, got '" + text + "'";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + arg + "' (see --help)";
             return std::nullopt;
@@ -106,6 +118,8 @@ std::string UsageText() {
            "  --autoplay       a bot plays the game through the pointer; one line per finished stage\n"
            "  --scatter-gems   the bot drops gems anywhere instead of following the engraving patterns\n"
            "  --stages N       stop after N finished stages\n"
+           "  --offers WHAT    the bot's rewarded offers: watch (default), refuse, close-early\n"
+           "  --skip-every N   the bot skips every N-th stage through the video offer\n"
            "  --seed N         seed of the game's random numbers, 0 to 2^64-1 (default 1)\n"
            "  --prefs PATH     saved progress file (default: $XDG_DATA_HOME/dentist/prefs.sqlite3)\n"
            "  --assets DIR     configuration assets folder (default: the shipped content/assets)\n"

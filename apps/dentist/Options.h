@@ -28,6 +28,10 @@ struct Options {
     bool autoplay = false;    // the bot plays, through the pointer
     bool scatterGems = false;  // the bot drops gems anywhere in the engraving stage
     int stages = -1;          // stop after this many finished stages (-1: no limit)
+    // What the bot does with the rewarded offers: "watch" the videos, "refuse" the offers, or take them
+    // and "close-early" (headless: the stand-in's videos end early).
+    std::string offers = "watch";
+    int skipEvery = 0;  // the bot skips every n-th stage by the video offer (0: never)
 
     static constexpr std::int64_t kDefaultHeadlessFrames = 600;
 };

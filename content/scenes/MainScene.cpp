@@ -33,6 +33,7 @@
 #include "game/economy/GoldInstaller.h"
 #include "game/economy/SkinsController.h"
 #include "game/economy/SkinsInstaller.h"
+#include "game/economy/StudioUpgradesController.h"
 #include "game/economy/StudioUpgradesInstaller.h"
 #include "game/issues/braces/BracesInstaller.h"
 #include "game/issues/caries/HoleInstaller.h"
@@ -53,6 +54,7 @@
 #include "game/services/LocalNotificationsController.h"
 #include "game/services/LocalNotificationsInstaller.h"
 #include "game/services/LocalNotificationsService.h"
+#include "game/services/RateUsController.h"
 #include "game/services/RemoteConfigInstaller.h"
 #include "game/stress/EmojisController.h"
 #include "game/stress/EmojisInstaller.h"
@@ -170,6 +172,8 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     scene.CreateObject("GoldController").AddComponent<GoldController>();
     scene.CreateObject("SkinsController").AddComponent<SkinsController>();
     scene.CreateObject("EngraveController").AddComponent<EngraveController>();
+    scene.CreateObject("StudioUpgradesController").AddComponent<StudioUpgradesController>();
+    scene.CreateObject("RateUsController").AddComponent<RateUsController>();
     scene.CreateObject("AnalyticsController").AddComponent<AnalyticsController>();
     engine::GameObject& ads = scene.CreateObject("AdsController");
     ads.AddComponent<AdsController>();
@@ -185,6 +189,7 @@ void BuildMainScene(engine::Scene& scene, GameAssets& assets) {
     AddCameraAndLight(scene);
     // The studio around the chair, so that the scene behind the screens is never empty.
     scene.Instantiate(assets.templates.FindTemplate("studio_room"));
+    scene.Instantiate(assets.templates.FindTemplate("studio_decorations"));
     AddClient(scene);
     // The tools' cables hang in the world rather than from the client, who moves between stages.
     scene.Instantiate(assets.templates.FindTemplate("tool_cables"));

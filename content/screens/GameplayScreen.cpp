@@ -2,6 +2,7 @@
 
 #include "content/screens/EngravingButtons.h"
 #include "content/screens/ScreenBuilder.h"
+#include "content/screens/StudioScreens.h"
 #include "content/screens/StageProgressStrip.h"
 #include "content/screens/TaskRow.h"
 #include "content/templates/GoldTemplates.h"
@@ -110,6 +111,7 @@ Window& BuildGameplayScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     BuildStressPanel(b, root);
     BuildActivationCircle(b, root);
     BuildEngravingButtons(b, root);
+    AddSkipLevelButton(b, root);
     // A bonus stage shows its badge while play begins (it pulses, then shrinks away).
     b.Label("BonusLevelLabel", root, anchors::top, {0, -560}, {500, 90}, "BONUS LEVEL", 60, palette::gold)
         .gameObject()

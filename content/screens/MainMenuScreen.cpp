@@ -1,6 +1,7 @@
 #include "content/screens/MainMenuScreen.h"
 
 #include "content/screens/ScreenBuilder.h"
+#include "content/screens/StudioScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -45,8 +46,10 @@ Window& BuildMainMenuScreen(ScreenBuilder& b, engine::GameObject& canvas, Window
         .gameObject()
         .AddComponent<BonusLevelLabel>();
 
+    AddStudioProgress(b, root);
+
     // The stage's client, waiting between the title and the play button.
-    b.ClientFigure("ClientFigure", root, anchors::center, {0, 40}, 1.6f, true, false);
+    b.ClientFigure("ClientFigure", root, anchors::center, {0, -40}, 1.6f, true, false);
 
     // The publisher's cross-promotion card between the play button and the links, framed while shown.
     // The card is the campaign's surface; its frame, drawn over it, carries what the campaign shows.

@@ -10,6 +10,7 @@
 #include "content/screens/ScreenBuilder.h"
 #include "content/screens/ShopScreen.h"
 #include "content/screens/StageFinishedScreen.h"
+#include "content/screens/StudioScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -29,8 +30,9 @@ enum Layer : int {
     MainMenu = 10,
     ClientsCollection = 15,
     StageFinished = 20,
-    Shop = 22,
-    ClientUnlocked = 24,  // the popup greets a new client over whatever is open
+    Studio = 21,  // 21 to 23: the progression screen, the gift and the reward, the upgraded studio
+    Shop = 24,
+    ClientUnlocked = 26,  // the popup greets a new client over whatever is open
     TouchBlocker = 25,
     Options = 30,
     QuitGame = 40,
@@ -85,6 +87,7 @@ void BuildMainScreens(engine::Scene& scene) {
     quit.blockingPopUps.push_back(
         &screens::BuildClientUnlockedScreen(b, b.Canvas("ClientUnlockedCanvas", ClientUnlocked), mainMenu));
     screens::BuildStageFinishedScreen(b, b.Canvas("StageFinishedCanvas", StageFinished));
+    screens::BuildStudioScreens(b, Studio, quit);
     BuildTouchBlock(b);
     BuildBannerPlaceholder(b);
     engine::GameObject& debug = b.Canvas("DebugCanvas", Debug);

@@ -1,6 +1,7 @@
 #include "content/screens/StageFinishedScreen.h"
 
 #include "content/screens/ScreenBuilder.h"
+#include "content/screens/StudioScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -62,9 +63,10 @@ Window& BuildStageFinishedScreen(ScreenBuilder& b, engine::GameObject& canvas) {
     // The client comes back into view after the stage and shows how it went: happy or sad.
     b.ClientFigure("ResultClient", root, anchors::center, {0, -90}, 1.25f, false, false);
 
-    b.Button("ContinueButton", root, anchors::bottom, {0, 520}, {600, 170}, "Next level", palette::success, 68)
-        .gameObject()
-        .AddComponent<ContinueButton>();
+    auto& next = b.Button("ContinueButton", root, anchors::bottom, {0, 520}, {600, 170}, "Next level", palette::success, 68)
+                     .gameObject()
+                     .AddComponent<ContinueButton>();
+    AddResultScreenOffers(b, root, next);
 
     // The bursts go off once the screen has faded in (a third of a second after its delay), so they are
     // seen with it: the confetti as it settles, the sparkles half a second later.

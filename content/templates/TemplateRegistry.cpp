@@ -15,6 +15,7 @@
 #include "content/templates/GemTemplates.h"
 #include "content/templates/PlaqueView.h"
 #include "content/templates/SharpeningView.h"
+#include "content/templates/StudioDecorations.h"
 #include "content/templates/StudioTemplate.h"
 #include "content/templates/TeethTemplate.h"
 #include "content/templates/WaterView.h"
@@ -44,6 +45,7 @@ TemplateRegistry::TemplateRegistry(const std::vector<MaterialDefinition>& materi
     RegisterToolTemplates(*this);
     RegisterToolCablesTemplates(*this);
     RegisterStudioTemplates(*this);
+    RegisterStudioDecorations(*this);
 }
 
 engine::Template TemplateRegistry::FindTemplate(std::string_view name) const {

@@ -66,7 +66,7 @@ glm::vec2 ScreenSize(engine::Engine& engine) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(engine::Engine& engine) : _engine(engine) {
+AutoPlayer::AutoPlayer(engine::Engine& engine) : _engine(engine), _windows(engine) {
     StagesController::StageStarted.Subscribe(this, &AutoPlayer::OnStageStarted);
     StagesController::StageFinished.Subscribe(this, &AutoPlayer::OnStageFinished);
     GoldController::GoldAmountChanged.Subscribe(this, &AutoPlayer::OnGoldChanged);
@@ -139,6 +139,7 @@ void AutoPlayer::Poll(std::int64_t, engine::InputSnapshot& s) {
     }
     JoinStageInProgress();
     if (CloseAdvert(s)) return;
+    if (!_windows.Ready()) return Lift(s);  // a video it asked for is on
     if (TapButtons(s)) return;
     if (!Play(s)) Lift(s);
 }
@@ -195,16 +196,8 @@ bool AutoPlayer::TapButtons(engine::InputSnapshot& s) {
         return true;
     }
     if (_cooldown > 0) --_cooldown;
-    if (_playing || _cooldown > 0) return false;
-    // Shopping comes first: with the shop open nothing else can be tapped anyway.
-    std::optional<glm::vec2> at = _shopper.NextTap();
-    std::vector<ScreenButton*> candidates = PopupCloseButtons(_engine);
-    for (auto* b : _engine.FindObjectsOfType<StartGameButton>()) candidates.push_back(b);
-    for (auto* b : _engine.FindObjectsOfType<ContinueButton>()) candidates.push_back(b);
-    for (std::size_t i = 0; i < candidates.size() && !at; ++i)
-        if (engine::Button* button = candidates[i]->button()) at = TapPoint(_engine, *button);
-    if (at) {
-        const glm::vec2 centre = *at;
+    if (_cooldown > 0) return false;
+    auto tap = [&](const glm::vec2& centre) {
         _finger = centre;
         _tapFrames = 1;
         _cooldown = kTapCooldownFrames;
@@ -212,6 +205,27 @@ bool AutoPlayer::TapButtons(engine::InputSnapshot& s) {
         s.pointerHeld = true;
         s.pointerPosition = centre;
         return true;
+    };
+    // Shopping comes first: with the shop open nothing else can be tapped anyway.
+    if (!_playing)
+        if (const std::optional<glm::vec2> at = _shopper.NextTap()) return tap(*at);
+    std::vector<ScreenButton*> candidates;
+    if (!_playing) candidates = PopupCloseButtons(_engine);
+    _windows.Candidates(_playing, _current.stage, candidates);
+    for (ScreenButton* candidate : candidates) {
+        const engine::Button* button = candidate->button();
+        const std::optional<glm::vec2> centre = button ? TapPoint(_engine, *button) : std::nullopt;
+        if (!centre) continue;
+        if (!_windows.Dwelt(candidate)) {
+            _cooldown = kLookForButtonsEvery;
+            return false;
+        }
+        if (_down) {
+            Lift(s);  // a tap is a new touch: the finger that drags the tool comes up first
+            return true;
+        }
+        _windows.Tapped(*candidate);
+        return tap(*centre);
     }
     _cooldown = kLookForButtonsEvery;  // looking goes through every object of the scene
     return false;

@@ -7,6 +7,7 @@
 #include "game/debug/DeadToothPuller.h"
 #include "game/debug/EngravingAutoPlay.h"
 #include "game/debug/AutoShopper.h"
+#include "game/debug/AutoPlayerWindows.h"
 
 #include <cstdint>
 #include <functional>
@@ -61,6 +62,8 @@ public:
     bool closeVideosEarly = false;
     // In the engraving stage: drop gems anywhere instead of following the patterns.
     bool scatterGems = false;
+    // The screens between stages and the rewarded offers: what the bot taps there.
+    AutoPlayerWindows& windows() { return _windows; }
     static constexpr int kAdvertLookFrames = 60;
     int finishedStages() const { return _finished; }
     // "Stage 3 won in 12.4 s, +40 gold, highest stress 0.62"
@@ -84,6 +87,7 @@ private:
     std::optional<glm::vec3> Target(const Tooth& tooth, const glm::vec3& tip);
 
     engine::Engine& _engine;
+    AutoPlayerWindows _windows;
     // Pointer state of the bot's finger.
     bool _down = false;
     glm::vec2 _finger{0.0f};

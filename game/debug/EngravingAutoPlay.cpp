@@ -1,4 +1,5 @@
 #include "game/debug/EngravingAutoPlay.h"
+#include "game/debug/ScreenTaps.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -51,12 +52,9 @@ void EngravingAutoPlay::Reset(std::uint32_t seed) {
 // The accept button, once it has slid in and a tap at its centre would reach it.
 std::optional<glm::vec2> EngravingAutoPlay::AcceptButton(engine::Engine& engine) {
     for (EngravingButtonAccept* accept : engine.FindObjectsOfType<EngravingButtonAccept>()) {
-        engine::Button* button = accept->button();
-        auto* rect = accept->gameObject().GetComponent<engine::RectTransform>();
-        if (!accept->isShowing() || !button || !button->IsInteractable() || !rect) continue;
-        const glm::vec2 centre = rect->screenRect().min + rect->screenRect().size * 0.5f;
-        engine::GameObject* hit = engine::UiEventSystem::Raycast(engine, centre);
-        if (hit && hit->transform().IsChildOf(button->transform())) return centre;
+        const engine::Button* button = accept->button();
+        if (!accept->isShowing() || !button) continue;
+        if (const std::optional<glm::vec2> centre = TapPoint(engine, *button)) return centre;
     }
     return std::nullopt;
 }

@@ -12,7 +12,9 @@
 #include "game/core/StagesController.h"
 #include "game/core/StoredKeys.h"
 #include "game/economy/GoldConfig.h"
+#include "game/economy/DoubleGoldButton.h"
 #include "game/economy/SkinsController.h"
+#include "game/economy/StudioUpgradesController.h"
 #include "game/issues/braces/Braces.h"
 #include "game/issues/engraving/EngraveController.h"
 #include "game/issues/caries/Hole.h"
@@ -44,6 +46,8 @@ void GoldController::Awake() {
     DeadTooth::Removed.Subscribe(this, &GoldController::OnDeadToothReplaced);
     GoldenGrills::Removed.Subscribe(this, &GoldController::OnGoldPainted);
     SkinsController::SkinUnlocked.Subscribe(this, &GoldController::OnSkinPurchased);
+    DoubleGoldButton::MultiplyGoldRequested.Subscribe(this, &GoldController::MultiplyGoldRequested);
+    StudioUpgradesController::StudioLevelChanged.Subscribe(this, &GoldController::OnStudioLevelChanged);
 }
 
 void GoldController::OnDestroy() {
@@ -59,6 +63,8 @@ void GoldController::OnDestroy() {
     DeadTooth::Removed.Unsubscribe(this, &GoldController::OnDeadToothReplaced);
     GoldenGrills::Removed.Unsubscribe(this, &GoldController::OnGoldPainted);
     SkinsController::SkinUnlocked.Unsubscribe(this, &GoldController::OnSkinPurchased);
+    DoubleGoldButton::MultiplyGoldRequested.Unsubscribe(this, &GoldController::MultiplyGoldRequested);
+    StudioUpgradesController::StudioLevelChanged.Unsubscribe(this, &GoldController::OnStudioLevelChanged);
     if (_instance == this) _instance = nullptr;
 }
 

@@ -30,6 +30,7 @@ void AnalyticsController::Awake() {
     SkinsController::SkinForAdPurchaseStarted.Subscribe(this, &AnalyticsController::OnSkinForAdPurchaseStarted);
     SkinsController::SkinForAdPurchaseCompleted.Subscribe(this, &AnalyticsController::OnSkinForAdPurchaseCompleted);
     SkinWidget::SkinPurchaseLocation.Subscribe(this, &AnalyticsController::OnSkinPurchaseLocation);
+    SubscribeOffers(true);
 }
 
 void AnalyticsController::OnDestroy() {
@@ -44,6 +45,7 @@ void AnalyticsController::OnDestroy() {
     SkinsController::SkinForAdPurchaseStarted.Unsubscribe(this, &AnalyticsController::OnSkinForAdPurchaseStarted);
     SkinsController::SkinForAdPurchaseCompleted.Unsubscribe(this, &AnalyticsController::OnSkinForAdPurchaseCompleted);
     SkinWidget::SkinPurchaseLocation.Unsubscribe(this, &AnalyticsController::OnSkinPurchaseLocation);
+    SubscribeOffers(false);
 }
 
 void AnalyticsController::OnGoldAmountChanged(int amount) { currentGoldAmount = amount; }

@@ -50,4 +50,14 @@ private:
     void OnSkinForAdPurchaseCompleted();
     void OnSkinPurchaseLocation(bool available);
     void AddSkins(NKPParams& map) const;
+    // The rewarded offers' steps (AnalyticsOffers.cpp).
+    void SubscribeOffers(bool subscribe);
+    void OnSkipLevelPurchaseLocation(bool available);
+    void OnSkipLevelPurchaseStarted();
+    void OnSkipLevelPurchaseCompleted();
+    void OnDoubleGoldPurchaseLocation(bool available);
+    void OnDoubleGoldPurchaseStarted();
+    void OnStudioUpgradePurchaseLocation(bool available);
+    void OnStudioUpgradePurchaseStarted();
+    void OnStudioUpgradePurchaseCompleted();
 };

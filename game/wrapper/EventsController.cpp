@@ -7,6 +7,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "game/core/StoredKeys.h"
 #include "game/debug/SkipLevelButtonDebug.h"
+#include "game/economy/DoubleGoldButton.h"
 #include "game/economy/SkipLevelButton.h"
 #include "game/wrapper/INKWAnalyticsServices.h"
 #include "sdk/NKPGameProgression.h"
@@ -38,6 +39,7 @@ void EventsController::Initialize(INKWAnalyticsServices& service, engine::PrefsS
     service.RvWatched.Subscribe(&EventsController::OnRvWatched);
     SkipLevelButton::SkipLevelRequested.Subscribe(&EventsController::OnSkipLevelRequested);
     SkipLevelButtonDebug::SkipLevelRequested.Subscribe(&EventsController::OnSkipLevelRequested);
+    DoubleGoldButton::MultiplyGoldRequested.Subscribe(&EventsController::OnMultiplyGoldRequested);
 }
 
 void EventsController::Shutdown() {
@@ -52,6 +54,7 @@ void EventsController::Shutdown() {
     }
     SkipLevelButton::SkipLevelRequested.Unsubscribe(&EventsController::OnSkipLevelRequested);
     SkipLevelButtonDebug::SkipLevelRequested.Unsubscribe(&EventsController::OnSkipLevelRequested);
+    DoubleGoldButton::MultiplyGoldRequested.Unsubscribe(&EventsController::OnMultiplyGoldRequested);
     _service = nullptr;
     _prefs = nullptr;
 }

@@ -129,6 +129,7 @@ SpriteLibrary::SpriteLibrary() {
     AddEmojiIcons();
     AddSettingIcons();
     AddSkinPictures();
+    AddStudioPictures();
 }
 
 void SpriteLibrary::AddPicture(std::string name, const Painter& paint) {

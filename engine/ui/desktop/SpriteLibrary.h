@@ -46,6 +46,9 @@ struct SpritePicture {
 //   emoji_furious
 //   bubble                                                           a speech bubble with its tail
 //   tile_tooth_*, tile_gem_*, tile_chair_*, chair_*                  the skins' pictures, in colour
+//   upgrade_plant, upgrade_diploma, upgrade_clock, upgrade_shelf,    the studio's upgrades and the
+//   upgrade_aquarium, upgrade_palm, upgrade_frames,                  present, in their own colours;
+//   upgrade_chandelier, gift_box; god_ray                           the rays take the Image's tint
 // Anything else is drawn as a plain rectangle (with one log line per name), so a missing picture
 // still shows where it would be.
 class SpriteLibrary {
@@ -70,6 +73,7 @@ private:
     void AddEmojiIcons();   // EmojiIcons.cpp
     void AddSettingIcons();  // SettingIcons.cpp
     void AddSkinPictures();  // SkinPictures.cpp
+    void AddStudioPictures();  // StudioPictures.cpp
     std::optional<SpriteInfo> Lookup(std::string_view name) const;
 
     std::vector<SpritePicture> _pictures;

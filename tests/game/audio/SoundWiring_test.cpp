@@ -134,8 +134,8 @@ TEST_F(ShippedGameSounds, EveryScreenButtonClicks) {
     }
     std::sort(negative.begin(), negative.end());
     std::sort(purchase.begin(), purchase.end());
-    EXPECT_EQ(negative, (std::vector<std::string>{"ClientsCloseButton", "OptionsCloseButton", "QuitGameButton",
-                                                  "RestartButton", "ShopCloseButton", "StayButton"}));
+    EXPECT_EQ(negative, (std::vector<std::string>{"ChairNoThanksButton", "ClientsCloseButton", "OptionsCloseButton",
+                                                  "QuitGameButton", "RestartButton", "ShopCloseButton", "StayButton"}));
     EXPECT_EQ(purchase,
               (std::vector<std::string>{"ChairsPageUnlockButton", "GemsPageUnlockButton", "TeethPageUnlockButton"}));
 }
