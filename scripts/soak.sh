@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 headless="${1:-100}"
 window="${2:-5}"
 scripts/deps.sh test
-PRESET=asan scripts/test.sh
+# The window smoke test is the debug build's job: under the sanitizers its frames outlast its time limit. The
+# window session below stands in for it.
+PRESET=asan scripts/test.sh -E desktop.smoke
 
 game=build/asan/apps/dentist/dentist
 dir="$(mktemp -d /tmp/soak.XXXXXX)"

@@ -31,4 +31,7 @@ public:
     // the end. Calling it more than once, or after the SDK was reset, is harmless: the SDK keeps only
     // the first report of the advert it still waits for.
     virtual void Present(const NKPAdShow& ad, std::function<void(bool watched)> closed) = 0;
+    // Shows the store's rating dialog until the player answers it; the store keeps the answer, the game
+    // hears nothing back. Without a front end that draws it, nothing shows.
+    virtual void PresentRating() {}
 };

@@ -6,4 +6,5 @@
 void NKPRateUs::Popup() {
     ++NKPState::Get().activity.rateUsPopups;
     engine::Log("NKPRateUs:: Popup");
+    if (NKPAdPresenter* presenter = NKPState::Get().presenter) presenter->PresentRating();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/input/Input.h"
 #include "engine/ui/desktop/UiPainter.h"
@@ -33,7 +34,28 @@ void AdOverlay::Present(const NKPAdShow& ad, std::function<void(bool)> closed) {
     }
 }
 
-double AdOverlay::secondsLeft() const { return showing() ? std::max(0.0, _queue.front().ad.duration - _elapsed) : 0.0; }
+// The dialog stays until it is answered: it never ends by itself.
+void AdOverlay::PresentRating() {
+    NKPAdShow dialog;
+    dialog.location = "rating";
+    dialog.duration = std::numeric_limits<double>::infinity();
+    _queue.push_back({dialog, nullptr, true});
+    if (_queue.size() == 1) {
+        _elapsed = 0.0;
+        _closeRequested = false;
+    }
+}
+
+std::pair<UiRect, UiRect> AdOverlay::RatingButtons(glm::vec2 screen) {
+    const float unit = std::min(screen.x, screen.y) / 720.0f;
+    const glm::vec2 size(240.0f * unit, 96.0f * unit);
+    const float y = screen.y * 0.5f - 170.0f * unit;
+    return {{{screen.x * 0.5f + 20.0f * unit, y}, size}, {{screen.x * 0.5f - 20.0f * unit - size.x, y}, size}};
+}
+
+double AdOverlay::secondsLeft() const {
+    return showing() && !showingRating() ? std::max(0.0, _queue.front().ad.duration - _elapsed) : 0.0;
+}
 
 std::optional<UiRect> AdOverlay::closeButton() const {
     if (!showing()) return std::nullopt;
@@ -52,9 +74,16 @@ void AdOverlay::FilterInput(engine::InputSnapshot& input) {
     const bool released = !held && _wasHeld;
     _wasHeld = held;
     if (showing()) {
-        if (pressed) _pressOnClose = CloseButton(_screen).Contains(input.pointerPosition);
+        // What closes the front one: its close button, and for the rating dialog either answer.
+        auto onClose = [this](glm::vec2 at) {
+            if (CloseButton(_screen).Contains(at)) return true;
+            if (!showingRating()) return false;
+            const auto [rate, later] = RatingButtons(_screen);
+            return rate.Contains(at) || later.Contains(at);
+        };
+        if (pressed) _pressOnClose = onClose(input.pointerPosition);
         if (held) _swallowPress = true;
-        if (released && _pressOnClose && CloseButton(_screen).Contains(input.pointerPosition)) _closeRequested = true;
+        if (released && _pressOnClose && onClose(input.pointerPosition)) _closeRequested = true;
         if (input.keysPressed[static_cast<std::size_t>(engine::Key::Escape)]) _closeRequested = true;
         input.keysPressed.fill(false);
         input.keysHeld.fill(false);
@@ -93,7 +122,9 @@ void AdOverlay::Draw(engine::UiPainter& painter, glm::vec2 screen) {
     const NKPAdShow& ad = _queue.front().ad;
     const float unit = std::min(screen.x, screen.y) / 720.0f;
     painter.Fill({{0.0f, 0.0f}, screen}, Color(0.02f, 0.02f, 0.05f, 0.92f));
-    if (ad.format == NKPAdFormat::Promotion)
+    if (_queue.front().rating)
+        DrawRating(painter, screen, unit);
+    else if (ad.format == NKPAdFormat::Promotion)
         DrawStand(painter, screen, unit);
     else
         DrawVideo(painter, screen, unit, ad);
@@ -135,6 +166,30 @@ void AdOverlay::DrawVideo(engine::UiPainter& painter, glm::vec2 screen, float un
         painter.Text({{video.min.x, track.min.y - 130.0f * unit}, {video.size.x, 50.0f * unit}},
                      "Closing now gives no reward", 26.0f * unit, Color(0.7f, 0.7f, 0.75f, 1.0f),
                      engine::TextAnchor::UpperCenter);
+}
+
+// The store's rating dialog: five stars over the game's name and the two answers.
+void AdOverlay::DrawRating(engine::UiPainter& painter, glm::vec2 screen, float unit) const {
+    const glm::vec2 panelSize(screen.x * 0.82f, 520.0f * unit);
+    const UiRect panel{screen * 0.5f - panelSize * 0.5f, panelSize};
+    painter.Fill(panel, Color(0.97f, 0.96f, 0.93f, 1.0f), engine::UiShape::Rounded, 28.0f * unit);
+    const Color ink(0.2f, 0.22f, 0.3f, 1.0f);
+    painter.Text({{panel.min.x, panel.max().y - 120.0f * unit}, {panel.size.x, 90.0f * unit}},
+                 "Enjoying Dentist Studio?", 44.0f * unit, ink, engine::TextAnchor::MiddleCenter);
+    painter.Text({{panel.min.x, panel.max().y - 185.0f * unit}, {panel.size.x, 60.0f * unit}},
+                 "Give it a few stars in the store", 28.0f * unit, Color(0.4f, 0.42f, 0.5f, 1.0f),
+                 engine::TextAnchor::MiddleCenter);
+    const float star = 80.0f * unit;
+    const float gap = 16.0f * unit;
+    const float left = screen.x * 0.5f - (5.0f * star + 4.0f * gap) * 0.5f;
+    for (int i = 0; i < 5; ++i)
+        painter.Picture({{left + static_cast<float>(i) * (star + gap), screen.y * 0.5f - 40.0f * unit}, {star, star}},
+                        Color(1.0f, 0.78f, 0.2f, 1.0f), "Star");
+    const auto [rate, later] = RatingButtons(screen);
+    painter.Fill(rate, Color(0.3f, 0.75f, 0.4f, 1.0f), engine::UiShape::Rounded, 20.0f * unit);
+    painter.Text(rate, "Rate now", 36.0f * unit, Color(1.0f), engine::TextAnchor::MiddleCenter);
+    painter.Fill(later, Color(0.75f, 0.77f, 0.82f, 1.0f), engine::UiShape::Rounded, 20.0f * unit);
+    painter.Text(later, "Not now", 36.0f * unit, ink, engine::TextAnchor::MiddleCenter);
 }
 
 // The publisher's cross-promotion stand: a grid of its other games, each a coloured icon and a name.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <optional>
+#include <utility>
 
 #include "engine/ui/UiRect.h"
 #include "engine/ui/desktop/Overlay.h"
@@ -12,7 +13,8 @@
 namespace dentist {
 
 // The window's stand-in for a full-screen advert: a dimmed screen with a playing "video", a countdown
-// and a close button; a cross-promotion stand shows the publisher's other games instead. A rewarded video watched to
+// and a close button; a cross-promotion stand shows the publisher's other games instead, and the store's
+// rating dialog asks for stars until the player answers (either button, the close button or the back key). A rewarded video watched to
 // the end closes by itself and counts as watched; closing it earlier (the button, or the back key) forfeits the reward.
 // An interstitial closes by itself too, or earlier with the button. While an advert shows, the game gets neither the
 // pointer nor the keys; a press that began on the advert stays away from the game until it is released. Adverts asked
@@ -20,6 +22,7 @@ namespace dentist {
 class AdOverlay : public NKPAdPresenter, public engine::Overlay {
 public:
     void Present(const NKPAdShow& ad, std::function<void(bool watched)> closed) override;
+    void PresentRating() override;
 
     void FilterInput(engine::InputSnapshot& input) override;
     void Update(double realSeconds) override;
@@ -34,6 +37,9 @@ public:
     double secondsLeft() const;
     // The close button on a screen of that size, in pixels (origin bottom left).
     static engine::UiRect CloseButton(glm::vec2 screenSize);
+    // The rating dialog's two answers ("Rate now", "Not now") on a screen of that size.
+    static std::pair<engine::UiRect, engine::UiRect> RatingButtons(glm::vec2 screenSize);
+    bool showingRating() const { return showing() && _queue.front().rating; }
     // The screen size the pointer is tested against (the last one drawn).
     void SetScreenSize(glm::vec2 size) { _screen = size; }
 
@@ -41,10 +47,12 @@ private:
     struct Showing {
         NKPAdShow ad;
         std::function<void(bool)> closed;
+        bool rating = false;  // the store's rating dialog rather than an advert
     };
     void Finish(bool watched);
     void DrawVideo(engine::UiPainter& painter, glm::vec2 screen, float unit, const NKPAdShow& ad) const;
     void DrawStand(engine::UiPainter& painter, glm::vec2 screen, float unit) const;
+    void DrawRating(engine::UiPainter& painter, glm::vec2 screen, float unit) const;
 
     std::deque<Showing> _queue;  // the front one is on screen
     double _elapsed = 0.0;

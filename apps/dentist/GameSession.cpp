@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/debug/AutoPlayer.h"
 #include "sdk/NKPCore.h"
+#include "sdk/NKPRateUs.h"
 #include "sdk/NKPSdk.h"
 #include "sdk/NKPSettings.h"
 
@@ -116,7 +117,9 @@ bool GameSession::Start(std::string& error) {
     _engine->SetService<engine::DevPanel>(_devPanel.get());
     _devPanel->appActions = {
         {"autoplay", "Start autoplayer", [this] { return (StartAutoPlayer(), std::string("autoplayer started")); }},
-        {"autoplay-stop", "Stop autoplayer", [this] { return (StopAutoPlayer(), std::string("autoplayer stopped")); }}};
+        {"autoplay-stop", "Stop autoplayer", [this] { return (StopAutoPlayer(), std::string("autoplayer stopped")); }},
+        // The store's dialog as the rating request shows it, without waiting for the studio upgrade.
+        {"rating", "Show the rating dialog", [] { return (NKPRateUs::Popup(), std::string("rating dialog asked for")); }}};
     if (_input) {
         _engine->input().SetBackend(_input);
         // A script's debug lines reach the same operations as the panel; each says what it did.

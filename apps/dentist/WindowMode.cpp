@@ -97,12 +97,15 @@ std::optional<int> RunInWindow(const Options& options, engine::ScriptedInput* in
     dev.SetAutoplayStarter(startBot);
     // The panel's autoplayer plays through the window's pointer, as F4's does; stopping it gives the
     // pointer back to the --input script or the mouse.
-    session.devPanel().appActions = {
-        {"autoplay", "Start autoplayer", [&] { return (startBot(), std::string("autoplayer started")); }},
-        {"autoplay-stop", "Stop autoplayer", [&] {
-             runtime->SetScriptedInput(session.scriptedInput());
-             return std::string("autoplayer stopped");
-         }}};
+    for (engine::DevPanel::Action& action : session.devPanel().appActions) {
+        if (action.id == "autoplay")
+            action.run = [&] { return (startBot(), std::string("autoplayer started")); };
+        else if (action.id == "autoplay-stop")
+            action.run = [&] {
+                runtime->SetScriptedInput(session.scriptedInput());
+                return std::string("autoplayer stopped");
+            };
+    }
     if (options.devPanel) session.devPanel().SetOpen(true);
 
     for (std::int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {

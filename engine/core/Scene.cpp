@@ -163,6 +163,9 @@ void Scene::DestroyObjectNow(GameObject& root) {
     for (GameObject* go : subtree)
         for (std::size_t i = 0; i < go->_components.size(); ++i) DestroyComponentNow(*go->_components[i]);
     root.transform().DetachFromParent();
+    // A component asked to go on its own in the same frame goes with its object: forget the request
+    // before the memory it points at is freed.
+    std::erase_if(_destroyComponents, [](const Component* c) { return c->_destroyDone; });
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* go = *it;
         go->_dead = true;

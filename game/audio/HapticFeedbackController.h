@@ -27,8 +27,6 @@ public:
     void OnGoldenGrillsProgressChanged();
     void OnHapticsToggled(bool enabled);
 
-    // Handlers waiting for the dead tooth, the gems and the sharpening; their events subscribe them
-    // here once those features exist.
     void OnDeadToothRemovingStarted();
     void OnDeadToothProgressChanged(float progress);
     void OnGemAttached();

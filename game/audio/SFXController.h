@@ -61,8 +61,6 @@ public:
     void OnSkinUnlocked(SkinType type, int skinId, int skinCost);
     void OnSkinUnlockingStarted(SkinType type);
 
-    // Handlers waiting for the dead tooth and the skins roulette; their events subscribe them here once
-    // those features exist.
     void OnDeadToothRemovingStarted();
     void OnDeadToothProgressChanged(float progress);
     void PlayRoulette();

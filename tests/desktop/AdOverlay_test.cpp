@@ -122,6 +122,37 @@ TEST_F(AdOverlayTest, AdvertsAskedForMeanwhileWaitTheirTurn) {
     EXPECT_EQ(results, (std::vector<bool>{true, true}));
 }
 
+// The store's rating dialog stays until it is answered; each answer closes it, and taps on the dialog
+// never reach the game.
+TEST_F(AdOverlayTest, TheRatingDialogWaitsForAnAnswer) {
+    const auto [rate, later] = AdOverlay::RatingButtons(kScreen);
+    for (const glm::vec2 answer : {rate.center(), later.center(), CloseButton()}) {
+        NKPSdk::Reset();
+        engine::Engine game;
+        std::string error;
+        auto settings = NKPSettings::Parse("{}", "test", error);
+        ASSERT_TRUE(settings) << error;
+        NKPSdk::Install(game, *settings);
+        NKPSdk::SetAdPresenter(&overlay);
+        NKPRateUs::Popup();
+        ASSERT_TRUE(overlay.showingRating());
+        Frame(3600.0);
+        EXPECT_TRUE(overlay.showingRating()) << "it never closes by itself";
+        EXPECT_EQ(overlay.secondsLeft(), 0.0);
+        Tap(kScreen * 0.5f);  // the stars only show
+        EXPECT_TRUE(overlay.showingRating());
+        device.pointerHeld = true;
+        device.pointerPosition = answer;
+        EXPECT_FALSE(Frame().pointerHeld);
+        device.pointerHeld = false;
+        Frame();
+        Frame();  // closed by the frame after the release, as adverts are
+        EXPECT_FALSE(overlay.showing());
+        EXPECT_TRUE(results.empty()) << "the game hears nothing back";
+    }
+    NKPSdk::Reset();
+}
+
 TEST_F(AdOverlayTest, TheSdksRewardedVideoGoesThroughTheOverlay) {
     engine::LogCapture log;
     engine::Engine game;

@@ -152,7 +152,7 @@ void ImGuiDevPanel::DrawContents() {
     if (ImGui::CollapsingHeader("Frame times", ImGuiTreeNodeFlags_DefaultOpen))
         ImGui::TextUnformatted(_timings.Text().c_str());
     DrawStages();
-    if (!_model->appActions.empty() && ImGui::CollapsingHeader("Autoplayer", ImGuiTreeNodeFlags_DefaultOpen))
+    if (!_model->appActions.empty() && ImGui::CollapsingHeader("Program", ImGuiTreeNodeFlags_DefaultOpen))
         ActionButtons(_model->appActions, [this](std::string said) { Say(true, std::move(said)); });
     DrawSwitches();
     DrawAssets();

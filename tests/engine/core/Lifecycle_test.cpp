@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -130,6 +131,28 @@ TEST_F(LifecycleTest, DestroyingAParentDestroysItsSubtree) {
     EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()),
               (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
     EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+// A component that asks to go and whose object is asked to go in the same frame (a duplicate that
+// removes itself while the scene it came with is torn down) is destroyed once, with its object.
+TEST_F(LifecycleTest, AComponentAndItsObjectDestroyedInOneFrameGoOnce) {
+    for (bool componentFirst : {true, false}) {
+        GameObject& go = scene.CreateObject("a");
+        auto& a = go.AddComponent<Recorder>("a");
+        go.AddComponent<Recorder>("b");
+        engine.Frame(kFrame);
+        Take();
+        if (componentFirst) scene.Destroy(a);
+        scene.Destroy(go);
+        if (!componentFirst) scene.Destroy(a);
+        engine.Frame(kFrame);
+        const auto log = Take();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "a.OnDestroy"), 1) << componentFirst;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "b.OnDestroy"), 1) << componentFirst;
+        EXPECT_EQ(scene.Find("a"), nullptr);
+        engine.Frame(kFrame);
+        EXPECT_TRUE(Take().empty());
+    }
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
