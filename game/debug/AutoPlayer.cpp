@@ -10,7 +10,6 @@
 #include "game/core/TeethController.h"
 #include "game/core/Tooth.h"
 #include "game/debug/CarefulGrinding.h"
-#include "game/debug/PopupButtons.h"
 #include "game/debug/ScreenTaps.h"
 #include "game/economy/GoldController.h"
 #include "game/stress/StressConfig.h"
@@ -210,7 +209,6 @@ bool AutoPlayer::TapButtons(engine::InputSnapshot& s) {
     if (!_playing)
         if (const std::optional<glm::vec2> at = _shopper.NextTap()) return tap(*at);
     std::vector<ScreenButton*> candidates;
-    if (!_playing) candidates = PopupCloseButtons(_engine);
     _windows.Candidates(_playing, _current.stage, candidates);
     for (ScreenButton* candidate : candidates) {
         const engine::Button* button = candidate->button();

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/StageConfig.h"
 #include "game/core/StagesController.h"
+#include "game/debug/PopupButtons.h"
 #include "game/economy/ChairWindow.h"
 #include "game/economy/DoubleGoldButton.h"
 #include "game/economy/GiftWindow.h"
@@ -89,6 +90,8 @@ void AutoPlayerWindows::Candidates(bool playing, int stage, std::vector<ScreenBu
             for (SkipLevelButton* skip : _engine.FindObjectsOfType<SkipLevelButton>()) AddOffer(skip, out);
         return;
     }
+    // A popup over everything comes first: nothing under it can be reached.
+    for (ScreenButton* close : PopupCloseButtons(_engine)) out.push_back(close);
     for (const StudioUpgradedWindow* w : _engine.FindObjectsOfType<StudioUpgradedWindow>()) {
         AddOffer(ButtonOf(w->_doubleRewardButton), out);
         AddClosers(w->gameObject(), out);
