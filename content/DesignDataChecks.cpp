@@ -43,22 +43,17 @@ private:
 
 // The kinds a stage asks for, and problems of its own.
 std::set<Kind> CheckStage(const StageConfig& s, const std::string& at, Lines& lines) {
-    std::set<Kind> kinds;
-    for (std::size_t k = 0; k < s.teethIssues.size(); ++k) {
-        const Kind kind = PlacedIssueKind(s.teethIssues[k].issue);
-        if (kind == Kind::None)
+    for (std::size_t k = 0; k < s.teethIssues.size(); ++k)
+        if (PlacedIssueKind(s.teethIssues[k].issue) == Kind::None)
             lines.Add(at + ".teethIssues[" + std::to_string(k) + "].issue: None is no issue to treat");
-        else
-            kinds.insert(kind);
-    }
     for (const RangeNames& range : kRanges) {
         const auto bounds = s.RandomRanges(range.kind);
         for (std::size_t b = 0; b < 4; ++b)
             if (*bounds[b] < 0 || *bounds[b] > kTeethPerJaw)
                 lines.Add(at + "." + range.fields[b] + ": " + std::to_string(*bounds[b]) +
                           " is not a number of teeth in a jaw (0-16)");
-        if (s.AsksAtRandom(range.kind)) kinds.insert(PlacedIssueKind(range.kind));
     }
+    const std::set<Kind> kinds = s.AskedKinds();
     if (kinds.empty()) lines.Add(at + ": asks for no issue on any tooth, so it could never be won");
     lines.NotNegative(at + ".stress", s.stress);
     lines.Share(at + ".teethDistortion", s.teethDistortion);

@@ -25,3 +25,12 @@ bool StageConfig::AsksAtRandom(ToothIssueDefinition kind) const {
     const auto r = RandomRanges(kind);
     return r[0] && (RangeAsks(*r[0], *r[1]) || RangeAsks(*r[2], *r[3]));
 }
+
+std::set<ToothIssueDefinition> StageConfig::AskedKinds() const {
+    std::set<ToothIssueDefinition> kinds;
+    for (const ToothIssue& placed : teethIssues)
+        if (PlacedIssueKind(placed.issue) != ToothIssueDefinition::None) kinds.insert(PlacedIssueKind(placed.issue));
+    for (int k = 1; k < kToothIssueKinds; ++k)
+        if (AsksAtRandom(static_cast<ToothIssueDefinition>(k))) kinds.insert(static_cast<ToothIssueDefinition>(k));
+    return kinds;
+}

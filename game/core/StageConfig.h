@@ -3,6 +3,7 @@
 #include "game/core/ToothIssue.h"
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct StageConfig {
     // when that can be more than none.
     static bool RangeAsks(int min, int max) { return min > 0 || max > 1; }
     bool AsksAtRandom(ToothIssueDefinition kind) const;
+    // Every kind the stage can bring: its placed issues (as they play) and its random ranges; None left out.
+    std::set<ToothIssueDefinition> AskedKinds() const;
 
     template <class V>
     void Visit(V& v) {

@@ -84,6 +84,16 @@ const BrokenCase kBroken[] = {
          std::erase(a.teeth.issuesOrder, Kind::Plaque);
      },
      "teeth/config.json: issuesOrder: lacks Plaque, which stages ask for"},
+    {"OrderLackingDeadTeethDrawnAtRandom",
+     [](GameAssets& a) {
+         // Placed, a Decay plays as plaque; drawn at random it is a dead tooth, which the order must have.
+         StageConfig s = OnlyPlaque();
+         s.botDecayedMin = 1;
+         s.botDecayedMax = 2;
+         a.stages_control = {s};
+         std::erase(a.teeth.issuesOrder, Kind::Decay);
+     },
+     "teeth/config.json: issuesOrder: lacks Decay, which stages ask for"},
     {"StressLimitReachedAtOnce", [](GameAssets& a) { a.stress.stressLimit = 0.0f; },
      "stress/config.json: stressLimit: must be above 0, got 0.000000"},
     {"NegativeIncome", [](GameAssets& a) { a.gold.cariesRemovedIncome = -3; },

@@ -117,15 +117,18 @@ TEST(HelloStage, TheBotWinsTheFirstStageAndItsGoldIsKept) {
 }
 
 TEST(HelloStage, EveryShippedStageCanBeWon) {
-    // Including those that ask for treatments the game cannot show yet: they are left out, and a
-    // stage with nothing else gets plaque, so that no player is held at a stage that cannot end.
+    // The whole list as a player meets it, one stage after another from a fresh store: every stage it
+    // plays by number (all but the last entry), then one past the list, which replays one of them.
+    engine::di::AssetStore store{DefaultAssetsDir()};
+    const int played = static_cast<int>(GameAssets(store).stages_control.size()) - 1;
     engine::MemoryPrefs prefs;
-    const auto results = PlayShippedGame(prefs, 20, 20 * 120.0);
-    ASSERT_EQ(results.size(), 20u);
+    const auto results = PlayShippedGame(prefs, played + 1, (played + 1) * 120.0);
+    ASSERT_EQ(results.size(), static_cast<std::size_t>(played + 1));
     for (std::size_t i = 0; i < results.size(); ++i) {
         EXPECT_EQ(results[i].stage, static_cast<int>(i));
-        EXPECT_TRUE(results[i].success) << "stage " << i;
+        EXPECT_TRUE(results[i].success) << "stage " << i << ": " << AutoPlayer::Describe(results[i]);
     }
+    EXPECT_EQ(prefs.GetInt("Stage", 0), played + 1);
 }
 
 TEST(HelloStage, TheCollectionHoldsEveryClientMetOnTheWay) {

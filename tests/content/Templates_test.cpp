@@ -177,8 +177,10 @@ TEST_F(ShippedTemplates, CleaningOrderStartsWithNoneAndListsEveryKind) {
 }
 
 TEST_F(ShippedTemplates, StagesNameExistingClientsAndTeeth) {
+    // A named client may come from any list: the stage keeps it whichever list is in play.
     std::set<std::string> clientNames;
-    for (const ClientConfig& c : assets->clients) clientNames.insert(c.name);
+    for (const auto* list : {&assets->clients, &assets->clients_more, &assets->clients_animals})
+        for (const ClientConfig& c : *list) clientNames.insert(c.name);
     std::set<int> ids;
     for (int q = 1; q <= 4; ++q)
         for (int i = 1; i <= 8; ++i) ids.insert(q * 10 + i);
