@@ -17,8 +17,9 @@
 
 namespace {
 
-// An hour of game time: a bot that has not finished its stages by then is stuck.
-constexpr std::int64_t kMaxAutoplayFrames = 60 * 60 * 60;
+// Ten minutes of game time without finishing a stage (the windows between stages included): the bot is
+// stuck. Counted per stage, so that a long run of stages is not cut short.
+constexpr std::int64_t kMaxFramesPerStage = 10 * 60 * 60;
 constexpr int kStagesWithoutDisplay = 3;
 
 int RunHeadless(const dentist::Options& options, engine::ScriptedInput* input) {
@@ -32,11 +33,17 @@ int RunHeadless(const dentist::Options& options, engine::ScriptedInput* input) {
     if (options.autoplay) session.StartAutoPlayer();
     // With the bot and a number of stages, the stages decide when the run ends.
     const bool byStages = options.autoplay && options.stages > 0 && options.frames < 0;
+    int finished = 0;
+    std::int64_t lastFinish = 0;
     for (std::int64_t i = 0; byStages || i < frames; ++i) {
         if (!session.Frame(1.0 / 60.0) || session.stagesDone()) break;
-        if (byStages && i >= kMaxAutoplayFrames) {
-            std::fprintf(stderr, "dentist: the bot finished %d of %d stages in %lld frames; giving up\n",
-                         session.autoPlayer()->finishedStages(), options.stages, static_cast<long long>(i));
+        if (!byStages) continue;
+        if (session.autoPlayer()->finishedStages() != finished) {
+            finished = session.autoPlayer()->finishedStages();
+            lastFinish = i;
+        } else if (i - lastFinish >= kMaxFramesPerStage) {
+            std::fprintf(stderr, "dentist: the bot finished %d of %d stages, then none in %lld frames; giving up\n",
+                         finished, options.stages, static_cast<long long>(i - lastFinish));
             return session.End(1);
         }
     }
