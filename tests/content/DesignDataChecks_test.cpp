@@ -111,8 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenDesignData, ::testing::ValuesIn(kBroken),
 struct DistortionCase {
     const char* name;
     float distortion;
-    std::function<void(StageConfig&)> shape;  // what the stage asks for, besides plaque on the upper jaw
-    std::string line;                         // empty: accepted
+    std::function<void(StageConfig&)> shape;       // what the stage asks for, besides plaque on the upper jaw
+    std::string line;                              // empty: accepted
+    std::function<void(TeethConfig&)> teeth = {};  // the shaping, when not the shipped one
     friend void PrintTo(const DistortionCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -124,6 +125,7 @@ TEST_P(TeethDistortion, IsRefusedOnlyWhenAToothCanLeaveItsToolsReach) {
     s.topPlagueMax = 4;
     s.teethDistortion = GetParam().distortion;
     if (GetParam().shape) GetParam().shape(s);
+    if (GetParam().teeth) GetParam().teeth(assets->teeth);
     assets->stages_control = {s};
     const auto lines = DesignDataProblems(*assets);
     EXPECT_EQ(lines, GetParam().line.empty() ? std::vector<std::string>{} : std::vector<std::string>{GetParam().line});
@@ -164,6 +166,20 @@ const DistortionCase kDistortions[] = {
     {"ANarrowerToolReachesLess", 2.5f, Placed(11, Kind::ShapeChange),
      "stages_control.json: [0].teethDistortion: 2.500000 can move tooth 11 out of the ShapeChange tool's reach (at "
      "most 2.36 keeps every tooth in reach)"},
+    {"TeethThatOnlyTilt",
+     5.0f,
+     {},
+     "",
+     [](TeethConfig& t) {
+         t.maxDisplacementX = t.maxDisplacementY = t.maxDisplacementZ = 0.0f;
+         t.affectScale = false;
+     }},
+    {"TeethPushedFurther",
+     0.9f,
+     {},
+     "stages_control.json: [0].teethDistortion: 0.900000 can move tooth 16 out of the Plaque tool's reach (at most "
+     "0.83 keeps every tooth in reach)",
+     [](TeethConfig& t) { t.maxDisplacementZ = 0.06f; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TeethDistortion, ::testing::ValuesIn(kDistortions),
