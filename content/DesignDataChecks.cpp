@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "content/GameAssets.h"
+#include "content/ToothReach.h"
+#include "content/templates/TeethTemplate.h"
+#include "game/core/Tooth.h"
 
 namespace {
 
@@ -41,6 +47,41 @@ private:
     std::vector<std::string> _lines;
 };
 
+// A distortion so large that some tooth the stage may treat can be moved out of its tool's reach. The
+// stage puts a kind on the teeth its placed issues name and on any tooth of a jaw it asks at random.
+void CheckReach(const StageConfig& s, const std::string& at, const GameAssets& a, const std::vector<ToothDesign>& teeth,
+                Lines& lines) {
+    struct Limit {
+        float value;
+        int toothId;
+        Kind kind;
+    };
+    std::vector<Limit> limits;
+    const auto& disabled = a.teeth.gldDisabledTeeth;
+    auto consider = [&](Kind kind, const ToothDesign& tooth) {
+        const ToolsConfig* tool = a.toolsSet.GetConfigForTool(kind);
+        if (tool && std::find(disabled.begin(), disabled.end(), tooth.id) == disabled.end())
+            limits.push_back({LargestReachableDistortion(tooth, a.teeth, *tool), tooth.id, kind});
+    };
+    for (const ToothIssue& placed : s.teethIssues)
+        for (const ToothDesign& tooth : teeth)
+            if (tooth.id == placed.id) consider(PlacedIssueKind(placed.issue), tooth);
+    for (const RangeNames& range : kRanges) {
+        const auto b = s.RandomRanges(range.kind);
+        const bool top = StageConfig::RangeAsks(*b[0], *b[1]), bot = StageConfig::RangeAsks(*b[2], *b[3]);
+        for (const ToothDesign& tooth : teeth)
+            if (Tooth::IsUpperJaw(tooth.id) ? top : bot) consider(PlacedIssueKind(range.kind), tooth);
+    }
+    const auto nearest = std::min_element(limits.begin(), limits.end(),
+                                          [](const Limit& x, const Limit& y) { return x.value < y.value; });
+    if (nearest == limits.end() || !(s.teethDistortion > nearest->value)) return;
+    char most[32];
+    std::snprintf(most, sizeof most, "%.2f", std::floor(nearest->value * 100.0f) / 100.0f);
+    lines.Add(at + ".teethDistortion: " + Number(s.teethDistortion) + " can move tooth " +
+              std::to_string(nearest->toothId) + " out of the " + std::string(engine::EnumToString(nearest->kind)) +
+              " tool's reach (at most " + most + " keeps every tooth in reach)");
+}
+
 // The kinds a stage asks for, and problems of its own.
 std::set<Kind> CheckStage(const StageConfig& s, const std::string& at, Lines& lines) {
     for (std::size_t k = 0; k < s.teethIssues.size(); ++k)
@@ -56,7 +97,7 @@ std::set<Kind> CheckStage(const StageConfig& s, const std::string& at, Lines& li
     const std::set<Kind> kinds = s.AskedKinds();
     if (kinds.empty()) lines.Add(at + ": asks for no issue on any tooth, so it could never be won");
     lines.NotNegative(at + ".stress", s.stress);
-    lines.Share(at + ".teethDistortion", s.teethDistortion);
+    lines.NotNegative(at + ".teethDistortion", s.teethDistortion);
     lines.Share(at + ".topPlaqueAmount", s.topPlaqueAmount);
     lines.Share(at + ".botPlaqueAmount", s.botPlaqueAmount);
     return kinds;
@@ -68,9 +109,13 @@ std::vector<std::string> DesignDataProblems(const GameAssets& a) {
     Lines lines;
     if (a.stages_control.empty()) lines.Add("stages_control.json: the list is empty: there is no stage to play");
     std::set<Kind> used;
+    // Every client's teeth stand where the adult set's do (a style only changes their heights).
+    const std::vector<ToothDesign> teeth = AdultToothPlaces(TeethStyle{});
     for (std::size_t i = 0; i < a.stages_control.size(); ++i) {
-        const auto kinds = CheckStage(a.stages_control[i], "stages_control.json: [" + std::to_string(i) + "]", lines);
+        const std::string at = "stages_control.json: [" + std::to_string(i) + "]";
+        const auto kinds = CheckStage(a.stages_control[i], at, lines);
         used.insert(kinds.begin(), kinds.end());
+        CheckReach(a.stages_control[i], at, a, teeth, lines);
     }
     for (const auto& [list, name] :
          {std::pair{&a.clients, "clients/clients"}, std::pair{&a.clients_animals, "clients/clients_animals"},

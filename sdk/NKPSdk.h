@@ -27,6 +27,13 @@ struct NKPSdkActivity {
         NKPParams params;
         int targets = -1;  // logged events only
     };
+    // The end of a shown advert, as the SDK reported it to its caller (a report the settings keep
+    // back is not here).
+    struct AdvertEnd {
+        NKPAdFormat format = NKPAdFormat::Interstitial;
+        bool watched = false;  // rewarded videos: watched to the end; the other formats: true
+        bool operator==(const AdvertEnd&) const = default;
+    };
     struct DecisionPointCall {
         std::string decisionPoint;
         NKPParams parameters;
@@ -34,6 +41,7 @@ struct NKPSdkActivity {
     };
 
     std::vector<ShowRequest> showRequests;  // interstitials, rewarded videos, promotion stands
+    std::vector<AdvertEnd> advertEnds;      // in the order they were reported
     std::vector<LoggedEvent> events;
     std::vector<DecisionPointCall> decisionPointCalls;
     std::vector<std::string> nativeCampaignShows;  // locations asked for

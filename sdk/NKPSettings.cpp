@@ -148,7 +148,8 @@ private:
 };
 
 bool ReadAdvert(FieldReader& r, NKPSettings::Advert& out) {
-    return r.Bool("ready", out.ready) && r.Seconds("readyAfter", out.readyAfter) && r.Seconds("duration", out.duration);
+    return r.Bool("ready", out.ready) && r.Seconds("readyAfter", out.readyAfter) &&
+           r.Seconds("duration", out.duration) && r.Bool("callsBack", out.callsBack);
 }
 
 bool ReadDecisionAnswer(const std::string& name, const Json& value, FieldReader& r, NKPSettings& s) {

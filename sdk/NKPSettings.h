@@ -18,7 +18,8 @@
 //     "network":        {"online": true, "schedule": [{"at": 30, "online": false}]},
 //     "remoteConfig":   {"fetchCompletesAfter": 1.5, "values": {"mid_interstitial": "true"}},
 //     "interstitials":  {"ready": true, "readyAfter": 0, "duration": 3},
-//     "rewardedAds":    {"ready": true, "readyAfter": 0, "duration": 5, "outcome": "watched"},
+//     "rewardedAds":    {"ready": true, "readyAfter": 0, "duration": 5, "outcome": "watched",
+//                        "callsBack": true},
 //     "promotion":      {"ready": true, "readyAfter": 0, "duration": 2},
 //     "banners":        {"height": 150},
 //     "backPressConsumed": false,
@@ -31,10 +32,11 @@
 //   }
 //
 // fetchCompletesAfter and reportAfter: null (or absent) means never. outcome: "watched" or
-// "closed_early". consent: UA, NPA, PA, NE or UNKNOWN. A decision-point answer is a map, null (the
-// handler gets no map) or "never" (only the caller's time-out answers, with an empty map); a decision
-// point not listed is answered with an empty map. analytics.fails: every event log and Firebase
-// mission call throws, as a broken back-end would (the game must play on).
+// "closed_early". callsBack (any advert): false has a shown advert close without ever calling the
+// game back, as a broken SDK loses its callbacks. consent: UA, NPA, PA, NE or UNKNOWN. A decision-point
+// answer is a map, null (the handler gets no map) or "never" (only the caller's time-out answers, with
+// an empty map); a decision point not listed is answered with an empty map. analytics.fails: every
+// event log and Firebase mission call throws, as a broken back-end would (the game must play on).
 struct NKPSettings {
     struct NetworkChange {
         double at = 0.0;
@@ -46,6 +48,7 @@ struct NKPSettings {
         bool ready = false;
         double readyAfter = 0.0;  // not ready before this, even when `ready`
         double duration = 0.0;    // a shown advert closes after this (0: on the next frame)
+        bool callsBack = true;    // false: it closes, but the caller never hears of it
     };
     enum class RewardedOutcome { Watched, ClosedEarly };
     struct DecisionAnswer {

@@ -113,6 +113,11 @@ bool NKPState::ShowAdvert(NKPAdFormat format, const std::string& location, std::
         NKPState& s = Get();
         if (s.run.showing[Slot(format)] != token) return;  // already closed, or the SDK was reset since
         s.run.showing[Slot(format)] = 0;
+        if (!AdvertSettings(s.settings, format).callsBack) {
+            engine::Log(std::string(OwnerName(format)) + ":: closed without calling back");
+            return;
+        }
+        s.activity.advertEnds.push_back({format, watched});
         if (closed) closed(watched);
     };
     const double duration = AdvertSettings(settings, format).duration;

@@ -59,8 +59,8 @@ struct NKPState {
     void ScheduleStartUp();
 
     bool AdvertReady(NKPAdFormat format) const;
-    // Shows an advert when ready and later calls `closed(watched)` exactly once; refused shows never
-    // call back. Returns whether it was shown.
+    // Shows an advert when ready and later calls `closed(watched)` exactly once, unless its settings
+    // say it never calls back; refused shows never call back. Returns whether it was shown.
     bool ShowAdvert(NKPAdFormat format, const std::string& location, std::function<void(bool)> closed);
     // The same for formats whose caller only learns that the screen closed.
     bool ShowAdvert(NKPAdFormat format, const std::string& location, std::function<void()> closed);

@@ -94,8 +94,6 @@ struct Quadrant {
 };
 constexpr Quadrant kQuadrants[4] = {{1, true, -1.0f}, {2, true, 1.0f}, {3, false, 1.0f}, {4, false, -1.0f}};
 
-constexpr float kArchCentreZ = 0.3f;
-
 HalfArch ArchOf(const Quadrant& q) {
     // The lower arch sits a little behind and inside the upper one, as in a normal bite.
     // Both bend round one centre, (0, kArchCentreZ) seen from above, where the tools swing: a tool tip
@@ -203,30 +201,43 @@ engine::GameObject& BuildTooth(engine::Scene& scene, engine::Transform& group, c
 
 }  // namespace
 
-TeethLayout AdultTeethLayout(const TeethStyle& style) {
-    TeethLayout layout;
-    for (std::size_t qi = 0; qi < 4; ++qi) {
-        const Quadrant& q = kQuadrants[qi];
+std::vector<ToothDesign> AdultToothPlaces(const TeethStyle& style) {
+    std::vector<ToothDesign> teeth;
+    for (const Quadrant& q : kQuadrants) {
         const HalfArch arch = ArchOf(q);
         float s = 0.5f * kGap;
         for (int place = 1; place <= kTeethPerQuadrant; ++place) {
             const float width = q.upper ? kCrowns[place - 1].upperWidth : kCrowns[place - 1].lowerWidth;
-            ToothDesign t = DesignTooth(q, place, s + 0.5f * width, arch, style);
-            // Seven cells an edge keep the cusps round at the size a tooth is seen, at half the
-            // triangles of the default (a software renderer draws every one of them); the plaque
-            // shell, spread over the mesh, still leaves most of a front after a preshatter.
-            t.shape.subdivisions = 7;
-            t.mesh = engine::Primitives::Tooth(t.shape);
-            // Drawn with four cells an edge at the size a tooth shows in a phone-sized window.
-            engine::ToothShape coarse = t.shape;
-            coarse.subdivisions = 4;
-            t.mesh->lowDetail = engine::Primitives::Tooth(coarse);
-            t.mesh->lowDetailBelowPixels = 160.0f;
-            t.stageFinishedDelay = SparkleDelay(t);
-            layout.teeth.push_back(std::move(t));
+            teeth.push_back(DesignTooth(q, place, s + 0.5f * width, arch, style));
             s += width + kGap;
         }
-        layout.gums[qi] = GumOf(q, arch, s);
+    }
+    return teeth;
+}
+
+TeethLayout AdultTeethLayout(const TeethStyle& style) {
+    TeethLayout layout;
+    layout.teeth = AdultToothPlaces(style);
+    for (ToothDesign& t : layout.teeth) {
+        // Seven cells an edge keep the cusps round at the size a tooth is seen, at half the
+        // triangles of the default (a software renderer draws every one of them); the plaque
+        // shell, spread over the mesh, still leaves most of a front after a preshatter.
+        t.shape.subdivisions = 7;
+        t.mesh = engine::Primitives::Tooth(t.shape);
+        // Drawn with four cells an edge at the size a tooth shows in a phone-sized window.
+        engine::ToothShape coarse = t.shape;
+        coarse.subdivisions = 4;
+        t.mesh->lowDetail = engine::Primitives::Tooth(coarse);
+        t.mesh->lowDetailBelowPixels = 160.0f;
+        t.stageFinishedDelay = SparkleDelay(t);
+    }
+    // Each gum runs along its quadrant's arch as far as its last tooth reaches.
+    for (std::size_t qi = 0; qi < 4; ++qi) {
+        const Quadrant& q = kQuadrants[qi];
+        float length = 0.5f * kGap;
+        for (int place = 1; place <= kTeethPerQuadrant; ++place)
+            length += (q.upper ? kCrowns[place - 1].upperWidth : kCrowns[place - 1].lowerWidth) + kGap;
+        layout.gums[qi] = GumOf(q, ArchOf(q), length);
     }
     return layout;
 }

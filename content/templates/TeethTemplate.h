@@ -28,6 +28,11 @@ struct TeethLayout {
 // The 32 teeth of an adult mouth (without materials) around the origin, facing -Z: the upper arch above y = 0, the
 // lower one below it. The patient's right (quadrants 1 and 4) is at -X.
 TeethLayout AdultTeethLayout(const TeethStyle& style);
+// The same teeth's places and crown shapes, without meshes.
+std::vector<ToothDesign> AdultToothPlaces(const TeethStyle& style);
+// Both arches bend round the vertical axis through (0, y, kArchCentreZ), where the tools swing; each
+// tooth's front (local -Z) faces away from it.
+inline constexpr float kArchCentreZ = 0.3f;
 
 // A copy of the teeth: a Teeth root with its four quadrants, each tooth named "Tooth_<id>" with its
 // healthy view and the issue views the mechanics provide.

@@ -340,7 +340,7 @@ engine::GameObject* BuildTool(engine::Scene& scene, engine::Transform* parent, K
     capsule.SetIsTrigger(true);
     capsule.SetDirection(2);
     capsule.SetRadius(0.075f);
-    capsule.SetHeight(0.3f);
+    capsule.SetHeight(kToolBodyLength);
 
     // The looks are drawn along +Z from the working end; turned about Y they reach from the tip out of
     // the mouth toward the viewer (-Z), the working end resting on the tooth's surface.

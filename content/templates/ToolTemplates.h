@@ -9,6 +9,10 @@ class Transform;
 }  // namespace engine
 class TemplateRegistry;
 
+// Length of a tool's working capsule along the tool, tip centred: it touches up to half of it in front of
+// and behind the tip.
+inline constexpr float kToolBodyLength = 0.3f;
+
 // The tools rig: a ToolsController over one tool per issue kind. Place it so that the movers' pivot
 // (the rig's local (0, 0, -2)) sits behind the middle of the dental arch, the teeth facing the rig's -Z;
 // the tips then reach forward (local -Z) to the teeth. For the shipped teeth (the front of the upper

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <string>
 
+#include "engine/platform/Log.h"
 #include "game/core/StagesController.h"
 #include "game/economy/GoldController.h"
 #include "game/economy/SkinWidget.h"
@@ -73,7 +76,12 @@ void AnalyticsController::OnSkinUnlocked(SkinType type, int id, int cost) {
     map.Set("chairsSkin", idOf(SkinType::Chair));
     map.Set("softCurrencySpent", static_cast<std::int32_t>(cost));
     map.Set("userLevel", static_cast<std::int32_t>(currentStageId - 1));
-    NKPAnalytics::LogEvent(NKPAnalytics::TargetFirebase, "skinPurchased", map, false, false);
+    // A failing back-end must not reach the purchase: the same event spends the gold and selects the skin.
+    try {
+        NKPAnalytics::LogEvent(NKPAnalytics::TargetFirebase, "skinPurchased", map, false, false);
+    } catch (const std::exception& e) {
+        engine::LogError(std::string("AnalyticsController:: exception while logging 'skinPurchased': ") + e.what());
+    }
 }
 
 void AnalyticsController::OnSkinForAdPurchaseStarted() { ReportRvImpression(kSkinUnlock); }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,90 @@ const BrokenCase kBroken[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenDesignData, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// How far a stage may shape its teeth at random. With the shipped teeth and tools the deepest crowns
+// (the first molars, 0.4 deep) go first: their front already lies at the far end of the drill's reach
+// (the tip 1.5 from the arch's centre, reaching 0.15 beyond it, plus its working radius 0.075), and it
+// moves out by 0.04 d and grows by 0.15 d * 0.2, so at d = 0.075 / 0.07 = 1.07 it may leave the drill's
+// reach. An incisor (0.2 deep, its front 0.1 nearer) goes at d = 0.175 / 0.055 = 3.18; the sharpener,
+// of working radius 0.03, reaches it up to d = 0.13 / 0.055 = 2.36. Only the teeth the stage may treat
+// count.
+struct DistortionCase {
+    const char* name;
+    float distortion;
+    std::function<void(StageConfig&)> shape;       // what the stage asks for, besides plaque on the upper jaw
+    std::string line;                              // empty: accepted
+    std::function<void(TeethConfig&)> teeth = {};  // the shaping, when not the shipped one
+    friend void PrintTo(const DistortionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TeethDistortion : public ShippedContent, public ::testing::WithParamInterface<DistortionCase> {};
+
+TEST_P(TeethDistortion, IsRefusedOnlyWhenAToothCanLeaveItsToolsReach) {
+    StageConfig s;
+    s.topPlagueMin = 2;
+    s.topPlagueMax = 4;
+    s.teethDistortion = GetParam().distortion;
+    if (GetParam().shape) GetParam().shape(s);
+    if (GetParam().teeth) GetParam().teeth(assets->teeth);
+    assets->stages_control = {s};
+    const auto lines = DesignDataProblems(*assets);
+    EXPECT_EQ(lines, GetParam().line.empty() ? std::vector<std::string>{} : std::vector<std::string>{GetParam().line});
+}
+
+const std::string kOutOfReach =
+    " can move tooth 16 out of the Plaque tool's reach (at most 1.07 keeps every tooth in reach)";
+
+// A stage of one issue placed on one tooth, nothing at random.
+std::function<void(StageConfig&)> Placed(int id, Kind kind) {
+    return [id, kind](StageConfig& s) {
+        s.topPlagueMin = s.topPlagueMax = 0;
+        s.teethIssues = {{id, kind, ""}};
+    };
+}
+
+const DistortionCase kDistortions[] = {
+    {"None", 0.0f, {}, ""},
+    {"ShippedMost", 0.3f, {}, ""},
+    {"Whole", 1.0f, {}, ""},
+    {"JustInReach", 1.07f, {}, ""},
+    {"JustOutOfReach", 1.08f, {}, "stages_control.json: [0].teethDistortion: 1.080000" + kOutOfReach},
+    {"ShrinksTeethToNothing", 7.0f, {}, "stages_control.json: [0].teethDistortion: 7.000000" + kOutOfReach},
+    {"Huge", 1000.0f, {}, "stages_control.json: [0].teethDistortion: 1000.000000" + kOutOfReach},
+    {"Negative", -0.5f, {}, "stages_control.json: [0].teethDistortion: must not be negative, got -0.500000"},
+    {"OnlyTheLowerJaw", 1.08f,
+     [](StageConfig& s) {
+         s.topPlagueMin = s.topPlagueMax = 0;
+         s.botPlagueMin = 1;
+         s.botPlagueMax = 3;
+     },
+     "stages_control.json: [0].teethDistortion: 1.080000 can move tooth 36 out of the Plaque tool's reach (at most "
+     "1.07 keeps every tooth in reach)"},
+    {"APlacedIncisorOnly", 3.0f, Placed(11, Kind::Plaque), ""},
+    {"APlacedIncisorTooFar", 3.3f, Placed(11, Kind::Plaque),
+     "stages_control.json: [0].teethDistortion: 3.300000 can move tooth 11 out of the Plaque tool's reach (at most "
+     "3.18 keeps every tooth in reach)"},
+    {"ANarrowerToolReachesLess", 2.5f, Placed(11, Kind::ShapeChange),
+     "stages_control.json: [0].teethDistortion: 2.500000 can move tooth 11 out of the ShapeChange tool's reach (at "
+     "most 2.36 keeps every tooth in reach)"},
+    {"TeethThatOnlyTilt",
+     5.0f,
+     {},
+     "",
+     [](TeethConfig& t) {
+         t.maxDisplacementX = t.maxDisplacementY = t.maxDisplacementZ = 0.0f;
+         t.affectScale = false;
+     }},
+    {"TeethPushedFurther",
+     0.9f,
+     {},
+     "stages_control.json: [0].teethDistortion: 0.900000 can move tooth 16 out of the Plaque tool's reach (at most "
+     "0.83 keeps every tooth in reach)",
+     [](TeethConfig& t) { t.maxDisplacementZ = 0.06f; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TeethDistortion, ::testing::ValuesIn(kDistortions),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

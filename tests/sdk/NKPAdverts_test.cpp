@@ -108,6 +108,8 @@ TEST_P(ShownAdverts, CallBackOnceAfterTheirDuration) {
     EXPECT_EQ(outcome.frames, std::vector<std::int64_t>{shownIn + c.framesToClose});
     EXPECT_TRUE(second.results.empty());
     EXPECT_TRUE(IsReady(c.format));
+    const std::vector<NKPSdkActivity::AdvertEnd> ends{{c.format, c.result}};
+    EXPECT_EQ(NKPSdk::activity().advertEnds, ends);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,6 +125,42 @@ INSTANTIATE_TEST_SUITE_P(
                                 R"({"rewardedAds": {"ready": true, "readyAfter": 1, "duration": 0}})", 1, true},
                       ShownCase{"PromotionStand", NKPAdFormat::Promotion,
                                 R"({"promotion": {"ready": true, "duration": 2}})", 120, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A broken SDK that loses its callbacks: the advert shows and goes away, and its caller never hears.
+struct SilentCase {
+    const char* name;
+    NKPAdFormat format;
+    const char* settings;
+};
+void PrintTo(const SilentCase& c, std::ostream* os) { *os << c.name; }
+
+class SilentAdverts : public AdvertTest, public ::testing::WithParamInterface<SilentCase> {};
+
+TEST_P(SilentAdverts, CloseWithoutCallingBack) {
+    const SilentCase& c = GetParam();
+    Start(c.settings);
+    ASSERT_GE(FramesUntil([&] { return IsReady(c.format); }, 600), 0);
+    Outcome outcome;
+    Show(c.format, outcome);
+    EXPECT_FALSE(IsReady(c.format)) << "on screen";
+    Frames(600);
+    EXPECT_TRUE(outcome.results.empty());
+    EXPECT_TRUE(IsReady(c.format)) << "closed, so the next one can show";
+    EXPECT_TRUE(NKPSdk::activity().advertEnds.empty());
+    const std::vector<NKPSdkActivity::ShowRequest> requests{{c.format, "Post-Level", true}};
+    EXPECT_EQ(NKPSdk::activity().showRequests, requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SilentAdverts,
+    ::testing::Values(SilentCase{"RewardedWatched", NKPAdFormat::Rewarded,
+                                 R"({"rewardedAds": {"ready": true, "duration": 1, "callsBack": false}})"},
+                      SilentCase{"RewardedClosedEarly", NKPAdFormat::Rewarded,
+                                 R"({"rewardedAds": {"ready": true, "duration": 1, "outcome": "closed_early",
+                                                     "callsBack": false}})"},
+                      SilentCase{"Interstitial", NKPAdFormat::Interstitial,
+                                 R"({"interstitials": {"ready": true, "duration": 0, "callsBack": false}})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Stands in for the desktop overlay: keeps what it was asked to show and closes when told.
@@ -157,6 +195,17 @@ TEST_F(PresentedAdverts, ThePlayersChoiceIsReportedOnce) {
     presenter.close(false);
     presenter.close(true);
     EXPECT_EQ(outcome.results, std::vector<bool>{false});
+    EXPECT_TRUE(NKPRewardedAds::IsReady());
+}
+
+TEST_F(PresentedAdverts, ASilentSdkDropsThePlayersChoice) {
+    Start(R"({"rewardedAds": {"ready": true, "duration": 5, "callsBack": false}})");
+    NKPSdk::SetAdPresenter(&presenter);
+    Outcome outcome;
+    Show(NKPAdFormat::Rewarded, outcome);
+    ASSERT_TRUE(presenter.close);
+    presenter.close(true);
+    EXPECT_TRUE(outcome.results.empty());
     EXPECT_TRUE(NKPRewardedAds::IsReady());
 }
 

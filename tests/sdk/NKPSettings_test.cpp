@@ -93,7 +93,7 @@ TEST(SettingsLoad, ReadsEveryFieldWithCommentsAndSortsTheSchedule) {
         // the network drops for ten seconds
         "network": {"online": false, "schedule": [{"at": 20, "online": false}, {"at": 10, "online": true}]},
         "remoteConfig": {"fetchCompletesAfter": null, "values": {"more_fail": "TRUE"}},
-        "rewardedAds": {"ready": true, "readyAfter": 2, "duration": 4.5, "outcome": "closed_early"},
+        "rewardedAds": {"ready": true, "readyAfter": 2, "duration": 4.5, "outcome": "closed_early", "callsBack": false},
         "banners": {"height": 90},
         "consent": "NPA",
         "deltaDna": {"ready": false, "reportAfter": 1},
@@ -113,6 +113,8 @@ TEST(SettingsLoad, ReadsEveryFieldWithCommentsAndSortsTheSchedule) {
     EXPECT_DOUBLE_EQ(s->rewardedAds.readyAfter, 2.0);
     EXPECT_DOUBLE_EQ(s->rewardedAds.duration, 4.5);
     EXPECT_EQ(s->rewardedOutcome, NKPSettings::RewardedOutcome::ClosedEarly);
+    EXPECT_FALSE(s->rewardedAds.callsBack);
+    EXPECT_TRUE(s->interstitials.callsBack) << "absent: calls back";
     EXPECT_EQ(s->bannerHeight, 90);
     EXPECT_EQ(s->consent, NKPPrivacySettings::ConsentType::NPA);
     EXPECT_FALSE(s->deltaDnaReady);

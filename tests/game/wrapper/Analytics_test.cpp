@@ -187,6 +187,11 @@ TEST_F(Analytics, ABrokenBackEndLosesTheEventsAndTheGamePlaysOn) {
     EXPECT_TRUE(
         log.Contains("NKWAnalyticsServices:: exception while logging 'skipLevel': the analytics back-end failed"));
     EXPECT_EQ(prefs.GetInt("lastLevelCompleted", 0), 1) << "the completion is still remembered";
+    // A skin's purchase goes to Firebase past the wrapper's service: its failure must not reach the
+    // purchase either (the gold is spent by another handler of the same event).
+    EXPECT_NO_THROW(SkinsController::SkinUnlocked.Raise(SkinType::Tooth, 7, 300));
+    EXPECT_TRUE(
+        log.Contains("AnalyticsController:: exception while logging 'skinPurchased': the analytics back-end failed"));
 }
 
 TEST_F(Analytics, EveryLoggedEventIsWrittenToTheLog) {
