@@ -70,7 +70,7 @@ void CheckReach(const StageConfig& s, const std::string& at, const GameAssets& a
         const auto b = s.RandomRanges(range.kind);
         const bool top = StageConfig::RangeAsks(*b[0], *b[1]), bot = StageConfig::RangeAsks(*b[2], *b[3]);
         for (const ToothDesign& tooth : teeth)
-            if (Tooth::IsUpperJaw(tooth.id) ? top : bot) consider(PlacedIssueKind(range.kind), tooth);
+            if (Tooth::IsUpperJaw(tooth.id) ? top : bot) consider(range.kind, tooth);
     }
     const auto nearest = std::min_element(limits.begin(), limits.end(),
                                           [](const Limit& x, const Limit& y) { return x.value < y.value; });
