@@ -9,8 +9,9 @@ headless="${1:-100}"
 window="${2:-5}"
 scripts/deps.sh test
 # The window smoke test is the debug build's job: under the sanitizers its frames outlast its time limit. The
-# window session below stands in for it.
-PRESET=asan scripts/test.sh -E desktop.smoke
+# window session below stands in for it, as the stages played below stand in for the test that plays the
+# whole stage list (five minutes under the sanitizers).
+PRESET=asan scripts/test.sh -E 'desktop.smoke|HelloStage.EveryShippedStageCanBeWon'
 
 game=build/asan/apps/dentist/dentist
 dir="$(mktemp -d /tmp/soak.XXXXXX)"
