@@ -39,17 +39,27 @@ bool Material::HasProperty(std::string_view property) const {
     return _colors.find(property) != _colors.end() || _floats.find(property) != _floats.end();
 }
 
-bool Material::transparent() const { return _transparent ? *_transparent : color().a < 1.0f; }
+bool Material::transparent() const { return shading().transparent; }
 
-int Material::renderQueue() const {
-    if (_renderQueue) return *_renderQueue;
-    return transparent() ? kTransparentQueue : kOpaqueQueue;
+int Material::renderQueue() const { return shading().renderQueue; }
+
+const Material::Shading& Material::shading() const {
+    if (_shadingVersion == _version) return _shading;
+    Shading& s = _shading;
+    s.color = color();
+    s.emission = GetColor(kEmissionColor);
+    s.glossiness = HasProperty(kGlossiness) ? std::optional<float>(GetFloat(kGlossiness)) : std::nullopt;
+    s.transparent = _transparent ? *_transparent : s.color.a < 1.0f;
+    s.renderQueue = _renderQueue ? *_renderQueue : s.transparent ? kTransparentQueue : kOpaqueQueue;
+    _shadingVersion = _version;
+    return s;
 }
 
 MaterialPtr Material::Clone() const {
     auto copy = std::make_shared<Material>(*this);
     copy->_name = _name + " (Instance)";
     copy->_version = 1;
+    copy->_shadingVersion = 0;  // its versions count again from 1
     return copy;
 }
 

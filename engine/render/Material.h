@@ -24,6 +24,7 @@ public:
     static constexpr int kTransparentQueue = 3000;
     static constexpr std::string_view kColor = "_Color";
     static constexpr std::string_view kEmissionColor = "_EmissionColor";
+    static constexpr std::string_view kGlossiness = "_Glossiness";
 
     explicit Material(std::string name = "Default", const Color& color = colors::white);
     static MaterialPtr Create(std::string name, const Color& color = colors::white) {
@@ -65,6 +66,17 @@ public:
     // Bumped on every change, so a backend can skip re-uploading unchanged materials.
     std::uint64_t version() const { return _version; }
 
+    // What drawing reads of a material every frame for every renderer holding it, looked up by name
+    // only once after each change: thousands of pieces share a handful of materials.
+    struct Shading {
+        Color color;     // "_Color"
+        Color emission;  // "_EmissionColor"
+        std::optional<float> glossiness;  // "_Glossiness", when set
+        bool transparent = false;
+        int renderQueue = kOpaqueQueue;
+    };
+    const Shading& shading() const;
+
     // A separate copy named "<name> (Instance)"; changes to it touch no other renderer.
     MaterialPtr Clone() const;
 
@@ -75,6 +87,8 @@ private:
     std::optional<bool> _transparent;
     std::optional<int> _renderQueue;
     std::uint64_t _version = 1;
+    mutable Shading _shading;
+    mutable std::uint64_t _shadingVersion = 0;  // of _version when _shading was worked out; 0: never
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ public:
 
     // The mesh's own box carried through the transform's matrix; empty without a mesh.
     Bounds bounds() const override;
+    bool drawsSomething() const override { return !localBounds().empty(); }
     Bounds localBounds() const { return mesh ? mesh->bounds() : Bounds{}; }
 };
 

@@ -17,9 +17,16 @@ int QueueOf(const Renderer& r) {
     return !m.empty() && m.front() ? m.front()->renderQueue() : Material::kOpaqueQueue;
 }
 
-void SortByQueue(std::vector<Renderer*>& list) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Renderer* a, const Renderer* b) { return QueueOf(*a) < QueueOf(*b); });
+struct Queued {
+    int queue;
+    Renderer* renderer;
+};
+
+// Each renderer's queue is read once, not at every comparison: a mouth holds thousands of pieces.
+void SortByQueue(std::vector<Queued>& queued, std::vector<Renderer*>& out) {
+    std::stable_sort(queued.begin(), queued.end(), [](const Queued& a, const Queued& b) { return a.queue < b.queue; });
+    out.reserve(queued.size());
+    for (const Queued& q : queued) out.push_back(q.renderer);
 }
 
 }  // namespace
@@ -28,12 +35,14 @@ RenderList RenderList::Gather(const Engine& engine) {
     RenderList out;
     out.cameras = Camera::allCameras(engine);
     out.lights = Light::allLights(engine);
+    std::vector<Queued> opaque, transparent;
     for (Renderer* r : engine.FindObjectsOfType<Renderer>()) {
-        if (!r->enabled() || r->bounds().empty()) continue;
-        (QueueOf(*r) >= kTransparentQueueStart ? out.transparent : out.opaque).push_back(r);
+        if (!r->enabled() || !r->drawsSomething()) continue;
+        const int queue = QueueOf(*r);
+        (queue >= kTransparentQueueStart ? transparent : opaque).push_back({queue, r});
     }
-    SortByQueue(out.opaque);
-    SortByQueue(out.transparent);
+    SortByQueue(opaque, out.opaque);
+    SortByQueue(transparent, out.transparent);
     for (ParticleSystem* ps : engine.FindObjectsOfType<ParticleSystem>())
         if (ps->enabled() && ps->particleCount() > 0) out.particleSystems.push_back(ps);
     if (const RenderSettings* settings = RenderSettings::Current(engine))

@@ -38,6 +38,8 @@ public:
 
     // World-space box around what it draws; empty when it draws nothing.
     virtual Bounds bounds() const = 0;
+    // Whether bounds() is not empty, without carrying the box into the world.
+    virtual bool drawsSomething() const { return !bounds().empty(); }
 
     // The box `local` covers after `localToWorld`: the smallest axis-aligned box around the
     // transformed corners.

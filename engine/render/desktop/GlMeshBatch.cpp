@@ -1,9 +1,11 @@
 #include "engine/render/desktop/GlMeshBatch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "engine/render/desktop/Gl.h"
 #include "engine/render/desktop/GlMeshCache.h"
@@ -64,12 +66,21 @@ void GlMeshBatch::AddDisc(const glm::vec3& centre, const glm::vec3& right, const
     vertex(centre, normal);
     // Clockwise seen from `normal`'s side, the winding that faces the viewer when it faces them.
     const float turn = glm::dot(glm::cross(right, up), normal) > 0.0f ? 1.0f : -1.0f;
-    for (int k = 0; k < kDiscTriangles; ++k) {
-        const float a = turn * glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(kDiscTriangles);
-        const glm::vec3 radial = right * std::cos(a) + up * std::sin(a);
+    // The rim's directions, worked out once: a mouth's worth of small pieces are discs every frame.
+    static const auto kRim = [] {
+        std::array<glm::vec2, kDiscTriangles> rim{};
+        for (int k = 0; k < kDiscTriangles; ++k) {
+            const float a = glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(kDiscTriangles);
+            rim[static_cast<std::size_t>(k)] = {std::cos(a), std::sin(a)};
+        }
+        return rim;
+    }();
+    const glm::vec3 lift = normal * std::sqrt(std::max(0.0f, 1.0f - bulge * bulge));
+    for (const glm::vec2& rim : kRim) {
+        const glm::vec3 radial = right * rim.x + up * (turn * rim.y);
         const float length = glm::length(radial);
         const glm::vec3 out = length > 0.0f ? radial / length : normal;
-        vertex(centre + radial, glm::normalize(out * bulge + normal * std::sqrt(std::max(0.0f, 1.0f - bulge * bulge))));
+        vertex(centre + radial, glm::normalize(out * bulge + lift));
     }
     for (std::uint32_t k = 0; k < kDiscTriangles; ++k)
         _indices.insert(_indices.end(), {base, base + 1 + k, base + 1 + (k + 1) % kDiscTriangles});

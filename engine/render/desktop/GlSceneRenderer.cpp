@@ -120,13 +120,11 @@ GlSceneRenderer::Instance InstanceFor(const glm::mat4& model, const Material* ma
         out.emission = Color(0.0f, 0.0f, 0.0f, GlSceneRenderer::kDefaultGlossiness);
         return out;
     }
-    out.color = material->color() * tint;
-    const Color e = material->GetColor(Material::kEmissionColor);
-    const float gloss =
-        material->HasProperty("_Glossiness") ? material->GetFloat("_Glossiness") : GlSceneRenderer::kDefaultGlossiness;
-    out.emission = Color(glm::vec3(e), gloss);
+    const Material::Shading& s = material->shading();
+    out.color = s.color * tint;
+    out.emission = Color(glm::vec3(s.emission), s.glossiness.value_or(GlSceneRenderer::kDefaultGlossiness));
     // A material can be blended without a translucent colour (a fade set up by render queue).
-    if (!material->transparent()) out.color.a = 1.0f;
+    if (!s.transparent) out.color.a = 1.0f;
     return out;
 }
 

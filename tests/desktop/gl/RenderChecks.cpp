@@ -247,6 +247,41 @@ TEST_F(RenderChecks, SmallFlatPatchesDrawInTheirOwnPlane) {
     }
 }
 
+// A blinking material changes colour every frame while thousands of pieces share it: each frame shows
+// the colour it has then, whether its pieces are merged, instanced or drawn as discs.
+TEST_F(RenderChecks, AMaterialsChangeShowsInTheNextFrame) {
+    struct Case {
+        const char* what;
+        engine::MeshPtr mesh;
+        float distance;
+    };
+    const Case cases[] = {
+        {"merged", engine::Primitives::Box(glm::vec3(0.3f)), 3.0f},
+        {"disc", engine::Primitives::Sphere(0.05f, 8, 6), 25.0f},
+        {"instanced", engine::Primitives::Sphere(0.5f, 32, 24), 4.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Engine view;
+        engine::Scene& scene = view.persistentScene();
+        scene.CreateObject("Camera").AddComponent<engine::Camera>();
+        const auto blink = engine::Material::Create("Blink", engine::Color(0.9f, 0.1f, 0.1f, 1.0f));
+        engine::GameObject& piece = scene.CreateObject("Piece");
+        piece.transform().SetPosition({0.0f, 0.0f, c.distance});
+        piece.AddComponent<engine::MeshRenderer>(c.mesh, blink);
+        const glm::vec2 middle = glm::vec2(kWindow) * 0.5f;
+        view.Frame(1.0 / 60.0);
+        runtime->sceneRenderer().Render(view);
+        const glm::vec3 red = At(runtime->ReadPixels(), middle);
+        EXPECT_GT(red.r, 2.0f * red.b) << "first red";
+        blink->SetColor(engine::Color(0.1f, 0.1f, 0.9f, 1.0f));
+        view.Frame(1.0 / 60.0);
+        runtime->sceneRenderer().Render(view);
+        const glm::vec3 blue = At(runtime->ReadPixels(), middle);
+        EXPECT_GT(blue.b, 2.0f * blue.r) << "then blue";
+    }
+}
+
 TEST_F(RenderChecks, ThousandsOfPiecesTakeAFewDrawCalls) {
     // Small meshes of any kind and material merge into one call; copies of a large mesh share one
     // instanced call each.

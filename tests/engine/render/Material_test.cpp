@@ -56,6 +56,54 @@ TEST(Material, CloneIsIndependent) {
     EXPECT_EQ(original->color(), colors::red);
 }
 
+// What drawing reads is worked out once per change: every kind of change must show in it, and so must
+// the changes of a copy, whose versions count again from 1 (a copy changed as often as its original was
+// before the copy must not pass for the original's state).
+TEST(Material, ShadingFollowsEveryChange) {
+    struct Case {
+        const char* what;
+        void (*change)(Material&);
+        void (*check)(const Material::Shading&);
+    };
+    const Case cases[] = {
+        {"colour", [](Material& m) { m.SetColor(colors::blue); },
+         [](const Material::Shading& s) { EXPECT_EQ(s.color, colors::blue); }},
+        {"emission", [](Material& m) { m.SetColor(Material::kEmissionColor, colors::green); },
+         [](const Material::Shading& s) { EXPECT_EQ(s.emission, colors::green); }},
+        {"glossiness", [](Material& m) { m.SetFloat(Material::kGlossiness, 0.9f); },
+         [](const Material::Shading& s) { EXPECT_EQ(s.glossiness, 0.9f); }},
+        {"fade by alpha", [](Material& m) { m.SetColor(Color(1, 0, 0, 0.5f)); },
+         [](const Material::Shading& s) {
+             EXPECT_TRUE(s.transparent);
+             EXPECT_EQ(s.renderQueue, Material::kTransparentQueue);
+         }},
+        {"transparency set", [](Material& m) { m.SetTransparent(true); },
+         [](const Material::Shading& s) { EXPECT_TRUE(s.transparent); }},
+        {"queue set", [](Material& m) { m.SetRenderQueue(2450); },
+         [](const Material::Shading& s) { EXPECT_EQ(s.renderQueue, 2450); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Material m("Blink", colors::red);
+        const Material::Shading& before = m.shading();
+        EXPECT_EQ(before.color, colors::red);
+        EXPECT_EQ(before.glossiness, std::nullopt);
+        EXPECT_FALSE(before.transparent);
+        c.change(m);
+        c.check(m.shading());
+
+        auto original = Material::Create("Blink", colors::red);
+        original->SetColor(colors::white);
+        original->SetColor(colors::red);
+        original->shading();
+        const MaterialPtr copy = original->Clone();
+        copy->SetColor(colors::white);  // the copy's version now equals the original's when it was copied
+        c.change(*copy);
+        c.check(copy->shading());
+        EXPECT_EQ(original->shading().color, colors::red) << "the original keeps its own";
+    }
+}
+
 // Two renderers sharing the same materials, as teeth spawned from one template do.
 class RendererMaterials : public testing::Test {
 protected:

@@ -79,6 +79,28 @@ TEST_F(RenderFrame, OpaqueBeforeTransparentAndTheSceneAmbient) {
     EXPECT_EQ(again.opaque[0], ghost);
 }
 
+TEST(RenderOrder, ByQueueThenCreationWithinAQueue) {
+    Engine engine;
+    Scene& s = engine.persistentScene();
+    const int queues[] = {2100, 2000, 1000, 2100, 2000, 3000, 2600, 3000, 2600};
+    std::vector<Renderer*> made;
+    for (const int queue : queues) {
+        auto material = Material::Create("Queue");
+        material->SetRenderQueue(queue);
+        made.push_back(&s.CreateObject("Piece").AddComponent<MeshRenderer>(Primitives::Box(), material));
+    }
+    // A mesh emptied after it was made draws nothing.
+    auto emptied = Primitives::Box();
+    s.CreateObject("Emptied").AddComponent<MeshRenderer>(emptied, Material::Create("Any"));
+    emptied->vertices.clear();
+    emptied->indices.clear();
+    emptied->MarkChanged();
+
+    const RenderList list = RenderList::Gather(engine);
+    EXPECT_EQ(list.opaque, (std::vector<Renderer*>{made[2], made[1], made[4], made[0], made[3]}));
+    EXPECT_EQ(list.transparent, (std::vector<Renderer*>{made[6], made[8], made[5], made[7]}));
+}
+
 TEST(RenderSettingsScope, EachSceneHasItsOwnAndTheLoadedOneCounts) {
     Engine engine;
     ASSERT_NE(RenderSettings::Current(engine), nullptr);
