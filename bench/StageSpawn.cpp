@@ -17,12 +17,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <iterator>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
+#include "FullMouth.h"
 #include "Percentile.h"
 #include "content/ContentPaths.h"
 #include "content/GameAssets.h"
@@ -40,31 +39,7 @@
 
 namespace {
 
-using Kind = ToothIssueDefinition;
 constexpr double kFrame = 1.0 / 60.0;
-
-// Every kind a stage names on a tooth, round the mouth in turn; dead teeth come only at random.
-constexpr Kind kNamedKinds[] = {Kind::Plaque,     Kind::Caries,      Kind::GoldenGrill, Kind::Braces,
-                                Kind::Engravings, Kind::ShapeChange, Kind::Destruction, Kind::SuckWater};
-constexpr int kDeadTeethPerJaw = 2;
-
-// The stage keeps its client; everything else is replaced.
-void EveryKindOnTheTeeth(StageConfig& stage) {
-    StageConfig full;
-    full.client = stage.client;
-    full.clientConfig = stage.clientConfig;
-    stage = std::move(full);
-    stage.stress = 0.0f;
-    stage.teethDistortion = 0.2f;
-    stage.topDecayedMin = stage.botDecayedMin = kDeadTeethPerJaw;
-    stage.topDecayedMax = stage.botDecayedMax = kDeadTeethPerJaw + 1;  // the maximum is never drawn
-    int n = 0;
-    for (int quadrant = 1; quadrant <= 4; ++quadrant)
-        for (int place = 1; place <= 8 - kDeadTeethPerJaw / 2; ++place, ++n) {
-            const Kind kind = kNamedKinds[n % std::size(kNamedKinds)];
-            stage.teethIssues.push_back({quadrant * 10 + place, kind, kind == Kind::Engravings ? "heart" : ""});
-        }
-}
 
 class SpawningGame {
 public:
