@@ -1,7 +1,7 @@
 // A stage appearing: the real main scene headless (the shipped assets, every controller and screen),
-// its first stage rewritten to put an issue on each of the 32 teeth, the kinds mixed so that every
-// issue view is built: plaque, caries, golden grills, braces, engravings (the heart pattern),
-// sharpening, destruction and water on named teeth, and four dead teeth drawn at random. Each
+// every stage rewritten to put an issue on each of the 32 teeth, the kinds mixed so that every issue
+// view is built (EveryKindOnTheTeeth: plaque, caries, golden grills, braces, engravings, sharpening,
+// destruction and water on named teeth, and four dead teeth drawn at random). Each
 // iteration asks for the next stage (as the result screen's button does) and runs the frame that
 // follows, in which the new components start and the last stage's objects go: the whole cost of the
 // stage coming in.
