@@ -1,5 +1,8 @@
 #pragma once
 
+#include <iterator>
+#include <utility>
+
 #include "game/core/StageConfig.h"
 
 // A shipped stage rewritten for measuring: plaque on `teeth` teeth (half in each jaw), nothing placed
@@ -31,4 +34,27 @@ inline void IssueOnEveryTooth(StageConfig& stage, ToothIssueDefinition kind, int
     }
     const char* args = kind == ToothIssueDefinition::Engravings ? "heart" : "";
     for (int i = 0; i < teeth; ++i) stage.teethIssues.push_back({(i / 8 + 1) * 10 + i % 8 + 1, kind, args});
+}
+
+// Every kind at once, so that every issue view is built: plaque, caries, golden grills, braces,
+// engravings (the heart pattern), sharpening, destruction and water round the mouth on named teeth, and
+// two dead teeth in each jaw drawn at random. The stage keeps its client; nothing else of it stays.
+inline void EveryKindOnTheTeeth(StageConfig& stage) {
+    using Kind = ToothIssueDefinition;
+    constexpr Kind kNamed[] = {Kind::Plaque,     Kind::Caries,      Kind::GoldenGrill, Kind::Braces,
+                               Kind::Engravings, Kind::ShapeChange, Kind::Destruction, Kind::SuckWater};
+    constexpr int kDeadPerJaw = 2;
+    StageConfig full;
+    full.client = stage.client;
+    full.clientConfig = stage.clientConfig;
+    full.teethDistortion = 0.2f;
+    full.topDecayedMin = full.botDecayedMin = kDeadPerJaw;
+    full.topDecayedMax = full.botDecayedMax = kDeadPerJaw + 1;  // the maximum is never drawn
+    int n = 0;
+    for (int quadrant = 1; quadrant <= 4; ++quadrant)
+        for (int place = 1; place <= 8 - kDeadPerJaw / 2; ++place, ++n) {
+            const Kind kind = kNamed[n % std::size(kNamed)];
+            full.teethIssues.push_back({quadrant * 10 + place, kind, kind == Kind::Engravings ? "heart" : ""});
+        }
+    stage = std::move(full);
 }

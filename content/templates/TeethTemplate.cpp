@@ -187,15 +187,18 @@ engine::GameObject& BuildTooth(engine::Scene& scene, engine::Transform& group, c
     healthy.AddComponent<ToothFixedBlingController>();
     healthy.AddComponent<ToothSkinView>();
     views[0] = &healthy;
-    for (int k = 1; k < kToothIssueKinds; ++k)
-        if (const IssueViewBuilder& build = registry.issueViewBuilder(static_cast<ToothIssueDefinition>(k)))
-            views[static_cast<std::size_t>(k)] = build(scene, go.transform(), design);
 
     AddSparkles(scene, go.transform(), design);
 
     Tooth& tooth = go.AddComponent<Tooth>();
     tooth.toothId = design.id;
     tooth.issueObjects = std::move(views);
+    // The design lives in the template's layout, as long as the registry.
+    tooth.viewBuilder = [&design, &registry](engine::Scene& s, engine::Transform& at,
+                                             ToothIssueDefinition kind) -> engine::GameObject* {
+        const IssueViewBuilder& build = registry.issueViewBuilder(kind);
+        return build ? build(s, at, design) : nullptr;
+    };
     return go;
 }
 

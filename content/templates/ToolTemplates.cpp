@@ -100,23 +100,37 @@ public:
         return *this;
     }
 
-    // Draws the look on a new child of `parent`.
-    engine::GameObject& Build(engine::Scene& scene, engine::Transform& parent, const std::string& name) const {
+    // The pieces joined into one mesh, a submesh per material.
+    struct Baked {
+        engine::MeshPtr mesh;
         std::vector<engine::MaterialPtr> materials;
+    };
+    Baked Bake(const std::string& name) const {
+        Baked baked;
         for (const Piece& p : _pieces)
-            if (std::find(materials.begin(), materials.end(), p.material) == materials.end())
-                materials.push_back(p.material);
+            if (std::find(baked.materials.begin(), baked.materials.end(), p.material) == baked.materials.end())
+                baked.materials.push_back(p.material);
         MeshCombiner combiner;
-        for (std::size_t m = 0; m < materials.size(); ++m) {
+        for (std::size_t m = 0; m < baked.materials.size(); ++m) {
             for (const Piece& p : _pieces)
-                if (p.material == materials[m]) combiner.Add(*p.mesh, p.placement);
-            if (m + 1 < materials.size()) combiner.NextSubMesh();
+                if (p.material == baked.materials[m]) combiner.Add(*p.mesh, p.placement);
+            if (m + 1 < baked.materials.size()) combiner.NextSubMesh();
         }
+        baked.mesh = combiner.Build(name);
+        return baked;
+    }
+    // Draws a baked look on a new child of `parent`.
+    static engine::GameObject& Show(engine::Scene& scene, engine::Transform& parent, const std::string& name,
+                                    const Baked& baked) {
         engine::GameObject& go = scene.CreateObject(name, &parent);
-        auto& renderer = go.AddComponent<engine::MeshRenderer>(combiner.Build(name));
-        renderer.SetSharedMaterials(std::move(materials));
+        auto& renderer = go.AddComponent<engine::MeshRenderer>(baked.mesh);
+        renderer.SetSharedMaterials(baked.materials);
         renderer.castShadows = false;
         return go;
+    }
+    // Draws the look on a new child of `parent`.
+    engine::GameObject& Build(engine::Scene& scene, engine::Transform& parent, const std::string& name) const {
+        return Show(scene, parent, name, Bake(name));
     }
 
 private:
@@ -290,28 +304,38 @@ const char* KindName(Kind kind) {
 
 // The extractor's handles are one piece; its two jaws are hinged pieces. Each hinge turns about its
 // local Z, which lies along the tool's X.
+// Every dead tooth carries one (in its grip), so the meshes are made once and shared.
 ExtractorJaws BuildExtractorModel(engine::Scene& scene, engine::Transform& look) {
-    const ToolPalette& c = Palette();
-    Look handles;
-    handles.Rod(c.steel, 0.03f, 0.25f, 1.75f, 0.045f).Rod(c.steel, 0.03f, 0.25f, 1.75f, -0.045f);
-    handles.Rod(c.red, 0.04f, 1.0f, 1.75f, 0.045f).Rod(c.red, 0.04f, 1.0f, 1.75f, -0.045f);
-    handles.Add(c.steel, UnitCylinder(), Place({0, 0, 0.3f}, {0, 0, 90}, {0.07f, 0.16f, 0.07f}));
-    handles.Build(scene, look, "Decay");
+    struct Looks {
+        Look::Baked handles, topJaw, botJaw;
+    };
+    static const Looks looks = [] {
+        const ToolPalette& c = Palette();
+        Look handles;
+        handles.Rod(c.steel, 0.03f, 0.25f, 1.75f, 0.045f).Rod(c.steel, 0.03f, 0.25f, 1.75f, -0.045f);
+        handles.Rod(c.red, 0.04f, 1.0f, 1.75f, 0.045f).Rod(c.red, 0.04f, 1.0f, 1.75f, -0.045f);
+        handles.Add(c.steel, UnitCylinder(), Place({0, 0, 0.3f}, {0, 0, 90}, {0.07f, 0.16f, 0.07f}));
+        auto jaw = [&c](const char* name, float side) {
+            Look piece;
+            piece.Block(c.steel, {0.15f, 0.0f, 0.0f}, {0.3f, 0.035f, 0.06f});
+            piece.Block(c.steel, {0.29f, -0.02f * side, 0.0f}, {0.04f, 0.05f, 0.06f});
+            return piece.Bake(std::string(name) + "Look");
+        };
+        return Looks{handles.Bake("Decay"), jaw("TopJaw", 1.0f), jaw("BotJaw", -1.0f)};
+    }();
+    Look::Show(scene, look, "Decay", looks.handles);
 
-    auto hinge = [&](const char* name, float side) -> engine::Transform& {
+    auto hinge = [&](const char* name, float side, const Look::Baked& jaw) -> engine::Transform& {
         // The mount turns the hinge's local Z onto the tool's X and its local +X toward the tip; the
         // jaw under it is what the controller turns, from its rest pose of no rotation.
         engine::Transform& mount = scene.CreateObject(std::string(name) + "Mount", &look).transform();
         mount.SetLocalPosition({0, 0.02f * side, 0.3f});
         mount.SetLocalEulerAngles({0, 90, 0});
         engine::Transform& t = scene.CreateObject(name, &mount).transform();
-        Look jaw;
-        jaw.Block(c.steel, {0.15f, 0.0f, 0.0f}, {0.3f, 0.035f, 0.06f});
-        jaw.Block(c.steel, {0.29f, -0.02f * side, 0.0f}, {0.04f, 0.05f, 0.06f});
-        jaw.Build(scene, t, std::string(name) + "Look");
+        Look::Show(scene, t, std::string(name) + "Look", jaw);
         return t;
     };
-    return {&hinge("TopJaw", 1.0f), &hinge("BotJaw", -1.0f)};
+    return {&hinge("TopJaw", 1.0f, looks.topJaw), &hinge("BotJaw", -1.0f, looks.botJaw)};
 }
 
 engine::GameObject* BuildTool(engine::Scene& scene, engine::Transform* parent, Kind kind) {

@@ -13,6 +13,7 @@ Scene::~Scene() {
     for (GameObject* root : roots()) DestroyObjectNow(*root);
     _objects.clear();
     _components.clear();
+    ++_componentRemovals;
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
@@ -51,19 +52,19 @@ void Scene::RemoveFromHookLists(Component& c) {
 const std::vector<Component*>& Scene::ComponentsOfType(std::type_index type,
                                                        bool (*isOfType)(const Component*)) const {
     TypedComponents& typed = _typed[type];
-    if (typed.version != _componentsVersion) {
+    if (typed.removals != _componentRemovals) {
         typed.list.clear();
-        for (Component* c : _components)
-            if (c && isOfType(c)) typed.list.push_back(c);
-        typed.version = _componentsVersion;
+        typed.scanned = 0;
+        typed.removals = _componentRemovals;
     }
+    for (; typed.scanned < _components.size(); ++typed.scanned)
+        if (Component* c = _components[typed.scanned]; c && isOfType(c)) typed.list.push_back(c);
     return typed.list;
 }
 
 void Scene::Register(Component& c) {
     c._index = _components.size();
     _components.push_back(&c);
-    ++_componentsVersion;
     AddToHookLists(c);
     if (_batchDepth > 0) {
         c._waitingForBatch = true;
@@ -143,7 +144,7 @@ void Scene::DestroyComponentNow(Component& c) {
     if (c._index < _components.size() && _components[c._index] == &c) {
         _components[c._index] = nullptr;
         _componentsHaveHoles = true;
-        ++_componentsVersion;
+        ++_componentRemovals;
     }
     RemoveFromHookLists(c);
 }
@@ -199,6 +200,7 @@ void Scene::FlushDestroyed() {
         std::erase(_components, nullptr);
         for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_index = i;
         _componentsHaveHoles = false;
+        ++_componentRemovals;
     }
     if (_hookListsHaveHoles) {
         for (int k = 0; k < 3; ++k) {
@@ -225,12 +227,11 @@ void Scene::MoveToScene(GameObject& root, Scene& target) {
             if (c->_index < _components.size() && _components[c->_index] == c.get()) {
                 _components[c->_index] = nullptr;
                 _componentsHaveHoles = true;
-                ++_componentsVersion;
+                ++_componentRemovals;
             }
             RemoveFromHookLists(*c);
             c->_index = target._components.size();
             target._components.push_back(c.get());
-            ++target._componentsVersion;
             target.AddToHookLists(*c);
             if (c->_live && !c->_started) ++target._startsPending;
         }

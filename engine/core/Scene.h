@@ -137,9 +137,13 @@ private:
     std::vector<Component*> _pendingAwake;
     std::vector<std::unique_ptr<GameObject>> _objects;  // creation order
     std::vector<Component*> _components;               // creation order; null once destroyed
-    std::uint64_t _componentsVersion = 0;              // moves whenever a component comes or goes
+    // Moves whenever a component goes or the list closes its holes. A list of one type takes new
+    // components from where it last looked (they come at the end), and is made anew only after one went:
+    // a gem set in play then costs a look at its own components, not at every component of the scene.
+    std::uint64_t _componentRemovals = 0;
     struct TypedComponents {
-        std::uint64_t version = ~std::uint64_t{0};
+        std::uint64_t removals = ~std::uint64_t{0};
+        std::size_t scanned = 0;  // of _components
         std::vector<Component*> list;
     };
     mutable std::unordered_map<std::type_index, TypedComponents> _typed;

@@ -115,6 +115,7 @@ private:
     struct BodyRecord {
         Rigidbody* rigidbody = nullptr;  // null: a free slot
         Transform* transform = nullptr;  // the body's, cached for the per-step sync
+        std::uint32_t generation = 0;
         int object = -1;
         int collider = -1;  // the collider record giving its shape
         bool pending = false;
@@ -205,8 +206,15 @@ private:
     std::vector<int> _freeBodies;
     std::vector<JointRecord> _joints;
     std::vector<int> _freeJoints;
-    std::vector<int> _pendingBodies;
-    std::vector<int> _pendingColliders;
+    // Waiting to enter at the next sync, in the order they came. One that leaves before that is not
+    // looked for (a spawn takes a thousand bodies in and out at once): its generation moved on, and
+    // the entry is passed over.
+    struct Pending {
+        int id;
+        std::uint32_t generation;
+    };
+    std::vector<Pending> _pendingBodies;
+    std::vector<Pending> _pendingColliders;
     std::vector<int> _staticColliders;  // those with an object of their own, in the order they entered
     bool _jointsDirty = false;
     // Reused every step.

@@ -48,7 +48,7 @@ void PhysicsWorld::Register(Collider& c) {
     r.gameObject = &c.gameObject();
     r.generation = generation;
     r.pending = true;
-    _pendingColliders.push_back(id);
+    _pendingColliders.push_back({id, generation});
     c._world = this;
     c._id = id;
 }
@@ -57,10 +57,7 @@ void PhysicsWorld::Unregister(Collider& c) {
     const int id = c._id;
     ColliderRecord& r = _colliders[static_cast<std::size_t>(id)];
     const int body = r.body;
-    if (r.pending)
-        std::erase(_pendingColliders, id);
-    else
-        Detach(id);
+    if (!r.pending) Detach(id);
     _pairs.Forget(id);
     const std::uint32_t generation = r.generation + 1;
     r = ColliderRecord{};
@@ -74,11 +71,13 @@ void PhysicsWorld::Unregister(Collider& c) {
 void PhysicsWorld::Register(Rigidbody& rb) {
     const int id = TakeSlot(_bodies, _freeBodies);
     BodyRecord& r = _bodies[static_cast<std::size_t>(id)];
+    const std::uint32_t generation = r.generation + 1;
     r = BodyRecord{};
     r.rigidbody = &rb;
     r.transform = &rb.transform();
+    r.generation = generation;
     r.pending = true;
-    _pendingBodies.push_back(id);
+    _pendingBodies.push_back({id, generation});
     rb._world = this;
     rb._id = id;
 }
@@ -86,9 +85,7 @@ void PhysicsWorld::Register(Rigidbody& rb) {
 void PhysicsWorld::Unregister(Rigidbody& rb) {
     const int id = rb._id;
     BodyRecord& br = _bodies[static_cast<std::size_t>(id)];
-    if (br.pending) {
-        std::erase(_pendingBodies, id);
-    } else {
+    if (!br.pending) {
         DropJoints(id);
         rb._velocity = _backend->GetVelocity(br.object);
         rb._angularVelocity = _backend->GetAngularVelocity(br.object);
@@ -99,11 +96,13 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
             ColliderRecord& r = _colliders[static_cast<std::size_t>(br.collider)];
             r.body = -1;
             r.pending = true;
-            _pendingColliders.push_back(br.collider);
+            _pendingColliders.push_back({br.collider, r.generation});
         }
         RequeueRiders(id, rb.transform(), false);
     }
+    const std::uint32_t generation = br.generation + 1;
     br = BodyRecord{};
+    br.generation = generation;  // its entry in the pending list, if any, no longer matches
     _freeBodies.push_back(id);
     rb._world = nullptr;
     rb._id = -1;
@@ -179,10 +178,17 @@ void PhysicsWorld::Refresh(ColliderRecord& r) {
 
 void PhysicsWorld::EnterPending() {
     // Bodies first, so that colliders find the bodies they ride on.
-    for (std::size_t i = 0; i < _pendingBodies.size(); ++i) AddBody(_pendingBodies[i]);
+    for (std::size_t i = 0; i < _pendingBodies.size(); ++i) {
+        const auto [id, generation] = _pendingBodies[i];
+        const BodyRecord& br = _bodies[static_cast<std::size_t>(id)];
+        if (br.generation == generation && br.pending) AddBody(id);
+    }
     _pendingBodies.clear();
-    for (std::size_t i = 0; i < _pendingColliders.size(); ++i)
-        if (_colliders[static_cast<std::size_t>(_pendingColliders[i])].pending) Attach(_pendingColliders[i]);
+    for (std::size_t i = 0; i < _pendingColliders.size(); ++i) {
+        const auto [id, generation] = _pendingColliders[i];
+        const ColliderRecord& r = _colliders[static_cast<std::size_t>(id)];
+        if (r.generation == generation && r.pending) Attach(id);
+    }
     _pendingColliders.clear();
 }
 
@@ -301,7 +307,7 @@ void PhysicsWorld::Requeue(int id) {
     Detach(id);
     ColliderRecord& r = _colliders[static_cast<std::size_t>(id)];
     r.pending = true;
-    _pendingColliders.push_back(id);
+    _pendingColliders.push_back({id, r.generation});
 }
 
 void PhysicsWorld::Reshape(ColliderRecord& r, int handle) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Random.h"
 #include "game/core/TeethConfig.h"
 
@@ -20,6 +21,21 @@ void Tooth::Awake() {
 engine::GameObject* Tooth::View(Kind kind) const {
     const auto k = static_cast<std::size_t>(kind);
     return k < issueObjects.size() ? issueObjects[k] : nullptr;
+}
+
+engine::GameObject* Tooth::BuildView(Kind kind) {
+    const auto k = static_cast<std::size_t>(kind);
+    if (k == 0 || k >= static_cast<std::size_t>(kToothIssueKinds)) return View(kind);
+    if (issueObjects.size() <= k) issueObjects.resize(static_cast<std::size_t>(kToothIssueKinds), nullptr);
+    if (issueObjects[k] || !viewBuilder) return issueObjects[k];
+    // Awoken together once the whole view exists, as when it came with the tooth's template.
+    engine::Scene& s = scene();
+    s.BeginBatch();
+    engine::GameObject* view = viewBuilder(s, transform(), kind);
+    s.EndBatch();
+    if (view) view->SetActive(false);
+    issueObjects[k] = view;
+    return view;
 }
 
 // Views that a tooth does not have are skipped.
@@ -53,6 +69,7 @@ void Tooth::SetUp(const TeethConfig& config, float d) {
 void Tooth::AddIssue(Kind issue, std::string args) {
     _currentIssues.push_back(issue);
     _currentIssueArgs.push_back(std::move(args));
+    BuildView(issue);
     if (_currentIssues.size() == 1) ShowView(issue, true);
 }
 

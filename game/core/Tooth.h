@@ -4,6 +4,7 @@
 #include "engine/events/StaticEvent.h"
 #include "game/core/ToothIssue.h"
 
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <string>
@@ -11,7 +12,9 @@
 
 namespace engine {
 class GameObject;
-}
+class Scene;
+class Transform;
+}  // namespace engine
 struct TeethConfig;
 
 // One tooth of a client's teeth: the issues it still carries, in the order they were added, and one
@@ -32,6 +35,12 @@ public:
     // Indexed by ToothIssueDefinition: entry 0 is the healthy tooth, entry k the view of kind k (with
     // its mechanic). Every entry but 0 may be null.
     std::vector<engine::GameObject*> issueObjects;
+    // Builds the view of an issue kind under the tooth (null when the kind has none). A tooth builds
+    // only the views of the issues it gets, as it gets them: a stage then spawns a few thousand objects
+    // fewer than with every kind's view on every tooth.
+    using ViewBuilder =
+        std::function<engine::GameObject*(engine::Scene&, engine::Transform& tooth, ToothIssueDefinition)>;
+    ViewBuilder viewBuilder;
 
     static bool IsUpperJaw(int toothId) { return toothId < 30; }
 
@@ -60,6 +69,8 @@ public:
     ToothIssueDefinition previouslyFixedIssue() const { return _previouslyFixedIssue; }
     // The view object of an issue kind (entry `kind` of issueObjects), or null.
     engine::GameObject* View(ToothIssueDefinition kind) const;
+    // The same, built by viewBuilder first when the tooth has none yet; it starts hidden, as every view.
+    engine::GameObject* BuildView(ToothIssueDefinition kind);
 
 protected:
     void Awake() override;

@@ -21,7 +21,7 @@ TEST_F(ShippedBraces, EveryAdultToothHasAGhostABracketAndTwoWires) {
     ASSERT_NE(teeth, nullptr);
     int count = 0;
     for (Tooth* tooth : teeth->GetComponentsInChildren<Tooth>(true)) {
-        engine::GameObject* view = tooth->View(Kind::Braces);
+        engine::GameObject* view = tooth->BuildView(Kind::Braces);
         ASSERT_NE(view, nullptr) << tooth->toothId;
         const Braces* braces = view->GetComponent<Braces>();
         ASSERT_NE(braces, nullptr);

@@ -28,7 +28,7 @@ TEST_F(ShippedChippedViews, EveryToothCanBeSharpenedIntoAPointThatHoldsTogether)
     ASSERT_EQ(teeth.size(), 32u);
     for (Tooth* tooth : teeth) {
         SCOPED_TRACE(tooth->toothId);
-        engine::GameObject* view = tooth->View(Kind::ShapeChange);
+        engine::GameObject* view = tooth->BuildView(Kind::ShapeChange);
         ASSERT_NE(view, nullptr);
         // Shown alone, as in a stage where this tooth is the one being reshaped.
         for (Tooth* other : teeth) other->gameObject().SetActive(other == tooth);
@@ -55,7 +55,7 @@ TEST_F(ShippedChippedViews, EveryToothCanBeBrokenIntoAStumpAndTwelvePieces) {
     ASSERT_NE(root, nullptr);
     for (Tooth* tooth : root->GetComponentsInChildren<Tooth>(true)) {
         SCOPED_TRACE(tooth->toothId);
-        engine::GameObject* view = tooth->View(Kind::Destruction);
+        engine::GameObject* view = tooth->BuildView(Kind::Destruction);
         ASSERT_NE(view, nullptr);
         Destruction* destruction = view->GetComponent<Destruction>();
         ASSERT_NE(destruction, nullptr);

@@ -23,7 +23,7 @@ TEST_F(ShippedDeadTeeth, EveryAdultToothHasADeadToothThatComesOutOfItsSocket) {
     int count = 0;
     for (Tooth* tooth : teeth->GetComponentsInChildren<Tooth>(true)) {
         SCOPED_TRACE(tooth->toothId);
-        engine::GameObject* view = tooth->View(Kind::Decay);
+        engine::GameObject* view = tooth->BuildView(Kind::Decay);
         ASSERT_NE(view, nullptr);
         const DeadTooth* deadTooth = view->GetComponentInChildren<DeadTooth>(true);
         ASSERT_NE(deadTooth, nullptr);

@@ -345,10 +345,9 @@ TEST(HelloStage, TheBotPullsEveryDeadToothAndPushesItsReplacementIn) {
             Tooth::IssueFixed.Unsubscribe(&log, &Extractions::OnFixed);
             if (const TeethController* teeth = TeethController::Instance())
                 for (const Tooth* tooth : teeth->teeth())
-                    if (const DeadTooth* dead =
-                            tooth->View(ToothIssueDefinition::Decay)->GetComponentInChildren<DeadTooth>();
-                        dead && dead->isFixed())
-                        newTeeth.push_back(dead->toothRenderer()->sharedMaterial()->name());
+                    if (const engine::GameObject* view = tooth->View(ToothIssueDefinition::Decay))
+                        if (const DeadTooth* dead = view->GetComponentInChildren<DeadTooth>(); dead && dead->isFixed())
+                            newTeeth.push_back(dead->toothRenderer()->sharedMaterial()->name());
         });
         // (Each flashed when it was fixed, in a copy of the skin of its own.)
         EXPECT_EQ(newTeeth, std::vector<std::string>(4, "tooth_gold (Instance)"));

@@ -28,7 +28,7 @@ TEST_F(ShippedIssueViews, EveryToothHasAHoleWithFourSpotsOnItsFront) {
     std::set<const engine::Material*> insides;
     for (Tooth* tooth : root->GetComponentsInChildren<Tooth>(true)) {
         SCOPED_TRACE(tooth->toothId);
-        engine::GameObject* view = tooth->View(Kind::Caries);
+        engine::GameObject* view = tooth->BuildView(Kind::Caries);
         ASSERT_NE(view, nullptr);
         Hole* hole = view->GetComponentInChildren<Hole>(true);
         ASSERT_NE(hole, nullptr);
@@ -58,7 +58,7 @@ TEST_F(ShippedIssueViews, EveryToothHasSixDropletsOnItsFront) {
     ASSERT_NE(root, nullptr);
     for (Tooth* tooth : root->GetComponentsInChildren<Tooth>(true)) {
         SCOPED_TRACE(tooth->toothId);
-        engine::GameObject* view = tooth->View(Kind::SuckWater);
+        engine::GameObject* view = tooth->BuildView(Kind::SuckWater);
         ASSERT_NE(view, nullptr);
         Water* water = view->GetComponent<Water>();
         ASSERT_NE(water, nullptr);
@@ -77,7 +77,7 @@ TEST_F(ShippedIssueViews, EveryToothHasAGrillOfHiddenPiecesOverItsCrown) {
     ASSERT_NE(root, nullptr);
     for (Tooth* tooth : root->GetComponentsInChildren<Tooth>(true)) {
         SCOPED_TRACE(tooth->toothId);
-        engine::GameObject* view = tooth->View(Kind::GoldenGrill);
+        engine::GameObject* view = tooth->BuildView(Kind::GoldenGrill);
         ASSERT_NE(view, nullptr);
         GoldenGrills* grills = view->GetComponent<GoldenGrills>();
         ASSERT_NE(grills, nullptr);

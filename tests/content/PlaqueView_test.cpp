@@ -40,7 +40,7 @@ TEST_F(ShippedPlaque, EveryToothCarriesAShellOfFragmentsWithItsFrontCounted) {
         ASSERT_EQ(teeth.size(), 32u) << name;
         for (Tooth* tooth : teeth) {
             SCOPED_TRACE(std::string(name) + " " + tooth->gameObject().name());
-            engine::GameObject* view = tooth->issueObjects.at(static_cast<std::size_t>(Kind::Plaque));
+            engine::GameObject* view = tooth->BuildView(Kind::Plaque);
             ASSERT_NE(view, nullptr);
             EXPECT_FALSE(view->activeSelf()) << "hidden until the tooth gets plaque";
             Decay* layer = view->GetComponent<Decay>();

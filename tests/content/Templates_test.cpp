@@ -62,6 +62,39 @@ TEST_F(ShippedTemplates, AdultTeethAreThirtyTwoInTheirQuadrants) {
     }
 }
 
+// A copy of the teeth carries only the healthy crowns; a tooth builds an issue's view when it gets the
+// issue, once, under itself: shown when it is the tooth's first issue, hidden until its turn otherwise.
+TEST_F(ShippedTemplates, ATeethCopyBuildsTheViewsOfTheIssuesItsTeethGet) {
+    engine::GameObject* root = Spawn("teeth_adult");
+    ASSERT_NE(root, nullptr);
+    const std::vector<Tooth*> teeth = root->GetComponentsInChildren<Tooth>(true);
+    ASSERT_EQ(teeth.size(), 32u);
+    for (const Tooth* tooth : teeth)
+        for (int k = 1; k < kToothIssueKinds; ++k) EXPECT_EQ(tooth->View(static_cast<Kind>(k)), nullptr) << k;
+
+    Tooth& tooth = *teeth.front();
+    tooth.AddIssue(Kind::Caries, "");
+    engine::GameObject* caries = tooth.View(Kind::Caries);
+    ASSERT_NE(caries, nullptr);
+    EXPECT_TRUE(caries->activeSelf()) << "the first issue shows";
+    EXPECT_EQ(caries->transform().parent(), &tooth.transform());
+    tooth.AddIssue(Kind::Engravings, "heart");
+    ASSERT_NE(tooth.View(Kind::Engravings), nullptr);
+    EXPECT_FALSE(tooth.View(Kind::Engravings)->activeSelf()) << "shown when its turn comes";
+
+    const std::size_t objects = scene->objectCount();
+    tooth.AddIssue(Kind::Caries, "");
+    EXPECT_EQ(tooth.View(Kind::Caries), caries);
+    EXPECT_EQ(tooth.BuildView(Kind::Caries), caries);
+    EXPECT_EQ(scene->objectCount(), objects) << "a kind's view is built once";
+    EXPECT_EQ(tooth.BuildView(Kind::None), tooth.GetHealthToothObject());
+    for (const Tooth* other : teeth) {
+        if (other != &tooth) {
+            EXPECT_EQ(other->View(Kind::Caries), nullptr) << other->toothId;
+        }
+    }
+}
+
 // Every crown the teeth templates draw, in full and coarse, is a closed surface wound outward, with its
 // normals pointing out of it: no holes to see through, no face lit from inside.
 TEST_F(ShippedTemplates, ToothCrownsAreClosedAndFaceOutward) {

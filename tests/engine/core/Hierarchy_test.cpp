@@ -121,6 +121,32 @@ TEST_F(HierarchyTest, FindingByTypeFollowsComponentsComingAndGoing) {
     EXPECT_EQ(ids(scene.FindObjectsOfType<Marker>()), (std::vector<int>{3, 4}));
 }
 
+// The answer is kept between questions and extended by what came since; components added around a
+// removal, and after the end of a frame closed the gaps it left, are all found, in creation order.
+TEST_F(HierarchyTest, FindingByTypeKeepsUpWithComponentsAddedAroundRemovals) {
+    auto ids = [](const std::vector<Marker*>& v) {
+        std::vector<int> out;
+        for (auto* m : v) out.push_back(m->id);
+        return out;
+    };
+    Marker& first = scene.CreateObject("a").AddComponent<Marker>(1);
+    Marker& second = scene.CreateObject("b").AddComponent<Marker>(2);
+    scene.CreateObject("c").AddComponent<Marker>(3);
+    EXPECT_EQ(ids(scene.FindObjectsOfType<Marker>()), (std::vector<int>{1, 2, 3}));
+    scene.Destroy(first);
+    EXPECT_EQ(ids(scene.FindObjectsOfType<Marker>()), (std::vector<int>{2, 3}));
+    engine.Frame(1.0 / 60.0);  // frees it and closes its gap
+    scene.CreateObject("d").AddComponent<Marker>(4);
+    EXPECT_EQ(ids(scene.FindObjectsOfType<Marker>()), (std::vector<int>{2, 3, 4}));
+    scene.Destroy(second);
+    scene.CreateObject("e").AddComponent<Marker>(5);
+    EXPECT_EQ(ids(scene.FindObjectsOfType<Marker>()), (std::vector<int>{3, 4, 5}));
+    engine.Frame(1.0 / 60.0);
+    scene.CreateObject("f").AddComponent<Marker>(6);
+    EXPECT_EQ(ids(scene.FindObjectsOfType<Marker>()), (std::vector<int>{3, 4, 5, 6}));
+    EXPECT_TRUE(scene.FindObjectsOfType<Other>().empty());
+}
+
 TEST_F(HierarchyTest, FindsObjectsByNameAndTag) {
     GameObject& x = scene.CreateObject("Tooth");
     x.SetTag("BannersBackground");
