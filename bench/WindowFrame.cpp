@@ -18,8 +18,7 @@
 //
 // BM_WindowFrameBraces: the same with a brace to place on every tooth (the bot placing them, ghosts
 // blinking, wires joining, the inserter swinging out after each) instead of plaque.
-// BM_WindowFrameDeadTeeth: every tooth dead, wobbling, the bot pulling them one by one.
-// blinking, wires joining, the inserter swinging out after each) instead of plaque. BM_WindowFrameGrills:
+// BM_WindowFrameDeadTeeth: every tooth dead, wobbling, the bot pulling them one by one. BM_WindowFrameGrills:
 // a golden grill on every tooth, the teeth blinking and the pieces flying in under the goldener's spray.
 // BM_WindowFrameEngraving: a heart pattern on every tooth, the bot setting gems on them.
 // BM_WindowFrameStageChanges: the first ten stage changes of the shipped game. The bot plays each stage

@@ -39,10 +39,12 @@ TEST_F(ShippedCampaign, TeachesEachKindAloneBeforeMixingIt) {
     std::set<Kind> met;
     for (std::size_t i = 0; i < PlayedByNumber(*assets); ++i) {
         const std::set<Kind> kinds = assets->stages_control[i].AskedKinds();
-        for (Kind kind : kinds)
-            if (!met.contains(kind))
+        for (Kind kind : kinds) {
+            if (!met.contains(kind)) {
                 EXPECT_EQ(kinds, std::set<Kind>{kind})
                     << "stage " << i << " brings " << engine::EnumToString(kind) << " for the first time among other kinds";
+            }
+        }
         met.insert(kinds.begin(), kinds.end());
     }
     for (std::size_t k = 1; k < assets->teeth.issuesOrder.size(); ++k)
