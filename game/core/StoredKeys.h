@@ -27,6 +27,9 @@ inline const IntKey FTUE{"FTUE", 1};                     // 1 until the game fir
 inline const IntKey Gold{"Gold", 0};
 inline const IntKey UpgradeLevel{"UpgradeLevel", 0};
 inline const IntKey UpgradePoints{"UpgradePoints", 0};
+// The level whose upgrade the points were just spent on, until that upgrade is given (its gift window
+// closed); -1: none. Lets a game closed in between give the upgrade at its next start.
+inline const IntKey UpgradePaidFor{"UpgradePaidFor", -1};
 inline const TextKey UnlockedTeeth{"UnlockedTeeth", "0"};  // skin ids separated by ";"
 inline const TextKey UnlockedGems{"UnlockedGems", "0"};
 inline const TextKey UnlockedChairs{"UnlockedChairs", "0"};

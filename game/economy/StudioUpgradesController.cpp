@@ -19,7 +19,8 @@ engine::PrefsStore* StudioUpgradesController::prefs() const { return engine().se
 
 void StudioUpgradesController::Awake() {
     Register(this);
-    if (const engine::PrefsStore* store = prefs()) {
+    engine::PrefsStore* store = prefs();
+    if (store) {
         _currentUpgradePoints = StoredKeys::Read(*store, StoredKeys::UpgradePoints);
         _currentUpgradeLevel = StoredKeys::Read(*store, StoredKeys::UpgradeLevel);
     }
@@ -29,6 +30,14 @@ void StudioUpgradesController::Awake() {
     if (_currentUpgradeLevel > count) _currentUpgradeLevel = count;
     if (_currentUpgradeLevel < 0) _currentUpgradeLevel = 0;
     if (_currentUpgradePoints < 0) _currentUpgradePoints = 0;
+    // The game was closed while the gift of a paid upgrade was on its way or on screen: the points are
+    // spent, so the upgrade is given now (the decorations catch up in Start, as for every bought level).
+    if (store && StoredKeys::Read(*store, StoredKeys::UpgradePaidFor) == _currentUpgradeLevel &&
+        _currentUpgradeLevel < count) {
+        ++_currentUpgradeLevel;
+        store->SetInt(StoredKeys::UpgradeLevel.name, _currentUpgradeLevel);
+    }
+    if (store && store->HasKey(StoredKeys::UpgradePaidFor.name)) store->DeleteKey(StoredKeys::UpgradePaidFor.name);
     StagesController::StageFinished.Subscribe(this, &StudioUpgradesController::OnStageFinished);
     StudioUpgradedWindow::DoubleRewardRequested.Subscribe(this, &StudioUpgradesController::OnDoubleRewardRequested);
     ProgressionRewardWindow::GiftWindow.Subscribe(this, &StudioUpgradesController::RewardWindowOpen);
@@ -88,6 +97,8 @@ void StudioUpgradesController::RewardWindowOpen() {
     if (upgrade && _currentUpgradePoints >= upgrade->costInStages) {
         _currentUpgradePoints = 0;
         StorePoints();
+        // Saved with the spent points, in the same commit.
+        if (engine::PrefsStore* store = prefs()) store->SetInt(StoredKeys::UpgradePaidFor.name, _currentUpgradeLevel);
         DispatchProgress();
         StartRoutine(After(_config->delayBeforeGiftWindow, &OpenGiftWindow));
         autoNextLevel = true;
@@ -106,8 +117,10 @@ void StudioUpgradesController::RewardWindowOpen() {
 bool StudioUpgradesController::Upgrade() {
     if (!HasUpgradeLeft()) return false;
     ++_currentUpgradeLevel;
-    if (engine::PrefsStore* store = prefs())
+    if (engine::PrefsStore* store = prefs()) {
         store->SetInt(std::string(StoredKeys::UpgradeLevel.name), _currentUpgradeLevel);
+        if (store->HasKey(StoredKeys::UpgradePaidFor.name)) store->DeleteKey(StoredKeys::UpgradePaidFor.name);
+    }
     StudioUpgraded.Raise(*_config->At(_currentUpgradeLevel - 1), true);
     StudioLevelChanged.Raise(_currentUpgradeLevel);
     return true;

@@ -297,12 +297,51 @@ TEST_F(StudioTest, APaidUpgradeIsGivenAsAGiftAndRaisesTheLevelWhenClosed) {
     ProgressionRewardWindow::GiftWindow.Raise();
     EXPECT_EQ(Take(), (Lines{"progress 0/5"}));
     EXPECT_EQ(memory.GetInt("UpgradePoints", -1), 0);
+    EXPECT_EQ(memory.GetInt("UpgradePaidFor", -1), 0);  // spent on level 0's upgrade, not yet given
     EXPECT_TRUE(studio->autoNextLevel);
     Wait(1.1);
     EXPECT_EQ(Take(), (Lines{"gift (stored 0/0)"}));
     GiftWindow::GiftWindowClosed.Raise();
     EXPECT_EQ(Take(), (Lines{"upgraded plant new", "level 1", "progress 0/3"}));
     EXPECT_EQ(memory.GetInt("UpgradeLevel", -1), 1);
+    EXPECT_FALSE(memory.HasKey("UpgradePaidFor"));
+}
+
+// A game closed after the points were spent and before the gift window closed gives the upgrade at its
+// next start, once: the points are not lost with nothing to show for them.
+TEST_F(StudioTest, AnUpgradePaidForButNotGivenIsGivenAtTheNextStart) {
+    Launch();
+    Win(5);
+    ProgressionRewardWindow::GiftWindow.Raise();
+    Wait(1.1);  // the gift is on screen
+    Close();
+    Take();
+    Launch();
+    EXPECT_EQ(Take(), (Lines{"upgraded plant replay", "level 1", "progress 0/3"}));
+    EXPECT_EQ(memory.GetInt("UpgradeLevel", -1), 1);
+    EXPECT_EQ(memory.GetInt("UpgradePoints", -1), 0);
+    EXPECT_FALSE(memory.HasKey("UpgradePaidFor"));
+    Close();
+    Take();
+    Launch();  // and only once
+    EXPECT_EQ(studio->currentUpgradeLevel(), 1);
+}
+
+// A mark left from an upgrade already given (its level is past the mark), or one for a level with no
+// upgrade left, gives nothing, and goes.
+TEST_F(StudioTest, AStaleUpgradeMarkGivesNothing) {
+    struct Case {
+        int storedLevel, mark, level;
+    };
+    for (const Case c : {Case{1, 0, 1}, Case{4, 4, 4}, Case{2, 5, 2}}) {
+        SCOPED_TRACE(c.mark);
+        memory.SetInt("UpgradeLevel", c.storedLevel);
+        memory.SetInt("UpgradePaidFor", c.mark);
+        Launch();
+        EXPECT_EQ(studio->currentUpgradeLevel(), c.level);
+        EXPECT_FALSE(memory.HasKey("UpgradePaidFor"));
+        Close();
+    }
 }
 
 // The point that pays for the upgrade gives none of its skins; a locked skin at the points opens the
