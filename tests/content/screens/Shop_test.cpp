@@ -38,9 +38,9 @@
 #include "game/ui/LegalLinksConfig.h"
 #include "game/ui/StartGameButton.h"
 #include "game/ui/Window.h"
-#include "game/wrapper/INKWRewardedAdsService.h"
 #include "game/wrapper/NKWrapper.h"
 #include "sdk/NKPSdk.h"
+#include "support/FakeRewardedVideos.h"
 
 namespace {
 
@@ -68,19 +68,6 @@ SkinsConfig NineOfEach() {
     return c;
 }
 
-// A video service that keeps the request until the test ends the video.
-class FakeVideos : public INKWRewardedAdsService {
-public:
-    std::function<void(bool)> pending;
-    bool ready = true;
-    void Initialize() override {}
-    void ShowRewardedAds(std::function<void(bool)> result, std::function<void()>, std::function<void()>,
-                         const std::string&) override {
-        pending = std::move(result);
-    }
-    bool IsRewardedAdsReady() override { return ready; }
-    bool CheckRVAvailability() override { return ready; }
-};
 
 class Shop : public ::testing::Test {
 protected:
@@ -91,7 +78,7 @@ protected:
     SkinsConfig skinsConfig = NineOfEach();
     GoldConfig goldConfig;
     RemoteConfig features;
-    FakeVideos videos;
+    FakeRewardedVideos videos;
     // One launch of the game: its own engine, so a test can start the game again on the same store.
     std::unique_ptr<engine::Platform> platform;
     std::unique_ptr<engine::Engine> engine;
@@ -280,11 +267,11 @@ TEST_F(Shop, TilesShowOwnedSelectedLockedAndVideoSkins) {
 
 TEST_F(Shop, TheVideoTileOffersAVideoAndItsPageReportsWhetherOneCanShow) {
     Launch();
-    videos.ready = false;
+    videos.available = false;
     Tap("OpenShopButton");
     // The teeth page opened with its video tile locked: one report, no video available.
     EXPECT_EQ(locations, std::vector<bool>{false});
-    videos.ready = true;
+    videos.available = true;
     Tap("GemsTab");
     EXPECT_EQ(locations, (std::vector<bool>{false, true}));
     Tap(Tile("GemsPage", 8));

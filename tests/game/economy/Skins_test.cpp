@@ -23,8 +23,8 @@
 #include "game/economy/SkinsController.h"
 #include "game/economy/StoredSkinIds.h"
 #include "game/services/RemoteConfig.h"
-#include "game/wrapper/INKWRewardedAdsService.h"
 #include "game/wrapper/NKWrapper.h"
+#include "support/FakeRewardedVideos.h"
 
 namespace {
 
@@ -63,21 +63,6 @@ struct SkinEvents {
     }
 };
 
-// A video service that keeps the result handler until the test ends the video.
-class FakeVideos : public INKWRewardedAdsService {
-public:
-    std::function<void(bool)> pending;
-    std::string location;
-    void Initialize() override {}
-    void ShowRewardedAds(std::function<void(bool)> result, std::function<void()>, std::function<void()>,
-                         const std::string& where) override {
-        pending = std::move(result);
-        location = where;
-    }
-    bool IsRewardedAdsReady() override { return true; }
-    bool CheckRVAvailability() override { return true; }
-    void End(bool watched) { std::exchange(pending, {})(watched); }
-};
 
 std::vector<std::string> Names(const char* prefix, int count) {
     std::vector<std::string> names;
@@ -113,7 +98,7 @@ protected:
     engine::di::Container container;
     engine::MemoryPrefs memory;
     SkinEvents events;
-    FakeVideos* videos = nullptr;
+    FakeRewardedVideos* videos = nullptr;
     // One launch of the game: its own engine, so a test can close the game and open it again.
     std::unique_ptr<engine::Platform> platform;
     std::unique_ptr<engine::Engine> engine;
@@ -143,7 +128,7 @@ protected:
             s.SetContainer(&container);
             gold = &s.CreateObject("Gold").AddComponent<GoldController>();
             skins = &s.CreateObject("Skins").AddComponent<SkinsController>();
-            videos = &s.CreateObject("Videos").AddComponent<FakeVideos>();
+            videos = &s.CreateObject("Videos").AddComponent<FakeRewardedVideos>();
         });
         engine->LoadScene("Skins", true);
         NKWrapper::SetRewardedAds(videos);

@@ -40,30 +40,10 @@
 #include "game/services/RemoteConfig.h"
 #include "game/ui/CallbackButton.h"
 #include "game/ui/Window.h"
-#include "game/wrapper/INKWRewardedAdsService.h"
 #include "game/wrapper/NKWrapper.h"
+#include "support/FakeRewardedVideos.h"
 
 namespace {
-
-// A video service whose answer the test gives; `available` is what it says before it is asked.
-class FakeVideos : public INKWRewardedAdsService {
-public:
-    std::function<void(bool)> pending;
-    bool available = true;
-    int asked = 0;
-    void Initialize() override {}
-    void ShowRewardedAds(std::function<void(bool)> result, std::function<void()>, std::function<void()>,
-                         const std::string&) override {
-        ++asked;
-        if (available) pending = std::move(result);  // otherwise it never answers
-    }
-    bool IsRewardedAdsReady() override { return available; }
-    bool CheckRVAvailability() override { return available; }
-    void End(bool watched) {
-        ASSERT_TRUE(pending) << "no video is on";
-        std::exchange(pending, {})(watched);
-    }
-};
 
 // What the studio and the offers announce, in order, with the stored values seen at each moment.
 struct Log {
@@ -152,7 +132,7 @@ protected:
     std::unique_ptr<engine::Platform> platform;
     std::unique_ptr<engine::Engine> engine;
     engine::Scene* scene = nullptr;
-    FakeVideos* videos = nullptr;
+    FakeRewardedVideos* videos = nullptr;
     StudioUpgradesController* studio = nullptr;
     // Extra objects a test builds into the scene, before the first frame.
     std::function<void(engine::Scene&)> build;
@@ -185,7 +165,7 @@ protected:
             scene = &s;
             s.SetContainer(&container);
             s.BeginBatch();
-            videos = &s.CreateObject("Videos").AddComponent<FakeVideos>();
+            videos = &s.CreateObject("Videos").AddComponent<FakeRewardedVideos>();
             s.CreateObject("Skins").AddComponent<SkinsController>();
             studio = &s.CreateObject("Studio").AddComponent<StudioUpgradesController>();
             if (build) build(s);
