@@ -72,6 +72,9 @@ SharpeningCells SharpeningCellsOf(const engine::ToothShape& crown, float cellSiz
 engine::GameObject* BuildSharpeningView(engine::Scene& scene, engine::Transform& tooth, const SharpeningCells& grid,
                                         const engine::MaterialPtr& material) {
     engine::GameObject& view = scene.CreateObject("ShapeChange", &tooth);
+    // The cells ride on the view's body while they are attached, so that the swaying face moves one
+    // physics object per tooth; each cell's own body wakes only when it flies off.
+    view.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
     const int layer = LayerFragment::ContactLayer();
     std::vector<SharpeningFragment*> toRemove, toStay;
     for (std::size_t i = 0; i < grid.cells.size(); ++i) {
@@ -80,7 +83,9 @@ engine::GameObject* BuildSharpeningView(engine::Scene& scene, engine::Transform&
         go.SetLayer(layer);
         go.transform().SetLocalPosition(cell.position);
         go.transform().SetLocalScale(glm::vec3(kSharpeningCellScale));
-        go.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+        auto& body = go.AddComponent<engine::Rigidbody>();
+        body.SetIsKinematic(true);
+        body.SetEnabled(false);
         auto& collider = go.AddComponent<engine::SphereCollider>();
         collider.SetIsTrigger(true);
         collider.SetRadius(kSharpeningReachOfSpacing * grid.spacing);

@@ -18,17 +18,22 @@ void Transform::MarkDirty() {
     for (Transform* c : _children) c->MarkDirty();
 }
 
+void Transform::MarkChanged() {
+    ++_localVersion;
+    MarkDirty();
+}
+
 void Transform::SetLocalPosition(const glm::vec3& p) {
     _localPosition = p;
-    MarkDirty();
+    MarkChanged();
 }
 void Transform::SetLocalRotation(const glm::quat& r) {
     _localRotation = glm::normalize(r);
-    MarkDirty();
+    MarkChanged();
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
     _localScale = s;
-    MarkDirty();
+    MarkChanged();
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(glm::quat(glm::radians(degrees))); }
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
@@ -109,7 +114,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             _localScale = worldScale;
         }
     }
-    MarkDirty();
+    MarkChanged();
     gameObject().UpdateActiveInHierarchy(parent ? parent->gameObject().activeInHierarchy() : true);
 }
 

@@ -61,11 +61,15 @@ public:
     // Changes when this transform or one above it changed since the pose was last read (several changes
     // in between may show as one); lets caches (physics, render) skip objects that did not move.
     std::uint64_t version() const;
+    // Changes only when this transform's own position, rotation, scale or parent was set: a move of an
+    // ancestor leaves it as it is (a trigger riding on a body stays where it was on that body).
+    std::uint64_t localVersion() const { return _localVersion; }
 
 private:
     friend class GameObject;
     friend class Scene;
     void MarkDirty();
+    void MarkChanged();  // its own values changed: the local version, then MarkDirty
     void DetachFromParent();
 
     GameObject* _owner;
@@ -78,6 +82,7 @@ private:
     mutable glm::mat4 _world{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool _dirty = true;
+    std::uint64_t _localVersion = 1;
     std::uint64_t _version = 1;
 };
 

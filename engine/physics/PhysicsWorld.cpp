@@ -175,6 +175,10 @@ void PhysicsWorld::MarkDirty(Collider& c) { _colliders[static_cast<std::size_t>(
 
 void PhysicsWorld::TriggerChanged(Collider& c) {
     const ColliderRecord& r = _colliders[static_cast<std::size_t>(c._id)];
+    if (r.child >= 0) {
+        Requeue(c._id);  // no longer a trigger: it enters again as a solid of its own
+        return;
+    }
     const int handle = r.body >= 0 ? _bodies[static_cast<std::size_t>(r.body)].object : r.object;
     if (handle >= 0) _backend->SetContact(handle, c._id, c.isTrigger());
 }
@@ -183,6 +187,7 @@ Bounds PhysicsWorld::BoundsOf(const Collider& c) {
     SyncTransforms();
     if (c._world != this || c._id < 0) return {};  // the sync may have taken it out
     const ColliderRecord& r = _colliders[static_cast<std::size_t>(c._id)];
+    if (r.child >= 0) return _backend->GetChildBounds(_bodies[static_cast<std::size_t>(r.owner)].group, r.child);
     const int handle = r.body >= 0 ? _bodies[static_cast<std::size_t>(r.body)].object : r.object;
     return handle >= 0 ? _backend->GetBounds(handle) : Bounds{};
 }

@@ -104,6 +104,8 @@ private:
         int object = -1;       // its own static object in the backend
         int body = -1;         // the body record it gives its shape to
         int owner = -1;        // the body record it rides on (its own or an ancestor's)
+        int child = -1;        // its index in its owner's group, when it is in one (see BodyRecord)
+        std::uint64_t chain = 0;  // of the transforms between it and its owner's group, when last posed
         bool pending = false;  // enters the world at the next sync
         bool dirty = false;    // size, centre or mesh changed
         int layer = 0;
@@ -122,6 +124,14 @@ private:
         std::uint64_t version = 0;          // of the body's transform
         std::uint64_t colliderVersion = 0;  // of the shape collider's transform
         Pose offset;                        // the shape's pose in the body's frame
+        // The trigger colliders riding on the body (those that do not give it its shape) share one
+        // object in the backend, posed with the body: moving a body with a thousand pieces on it moves
+        // one object. `members` are the colliders in the group's child order.
+        int group = -1;
+        int groupLayer = 0;
+        std::uint64_t groupVersion = 0;  // of the body's transform, when the group was last posed
+        glm::vec3 groupScale{1.0f};
+        std::vector<int> members;
     };
     struct JointRecord {
         CharacterJoint* joint = nullptr;  // null: a free slot
@@ -170,6 +180,11 @@ private:
     void Bind(int body, int id);
     void Rebind(int body);
     void Detach(int id);
+    bool CanJoinGroup(const ColliderRecord& r) const;
+    void JoinGroup(int body, int id);
+    void LeaveGroup(int id);
+    void SyncGroup(BodyRecord& br);
+    std::uint64_t ChainVersion(const ColliderRecord& r, const Transform& body) const;
     void Requeue(int id);
     void Reshape(ColliderRecord& r, int handle);
     void Refilter();
@@ -224,6 +239,7 @@ private:
     std::vector<Event> _events;
     std::vector<int> _awake;
     std::vector<int> _queryIds;
+    std::vector<int> _regroup;
     bool _dispatching = false;
     std::int64_t _steps = 0;
     std::int64_t _bodyTypeSwitches = 0;

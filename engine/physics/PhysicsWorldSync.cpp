@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSync.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/BulletWorld.h"
@@ -12,11 +13,12 @@
 
 namespace engine {
 
+using physics_sync::BodyPose;
+
 namespace {
 
 BodyType TypeOf(const Rigidbody& rb) { return rb.isKinematic() ? BodyType::Kinematic : BodyType::Dynamic; }
 BodyParams ParamsOf(const Rigidbody& rb) { return {rb.mass(), rb.drag(), rb.angularDrag(), rb.useGravity()}; }
-Pose BodyPose(const Rigidbody& rb) { return {rb.transform().position(), rb.transform().rotation()}; }
 int ValidLayer(int layer) { return PhysicsLayers::IsValid(layer) ? layer : PhysicsLayers::kDefault; }
 
 // Depth first, in hierarchy order; stops when `f` returns true.
@@ -98,6 +100,7 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
             r.pending = true;
             _pendingColliders.push_back({br.collider, r.generation});
         }
+        while (!br.members.empty()) Requeue(br.members.back());
         RequeueRiders(id, rb.transform(), false);
     }
     const std::uint32_t generation = br.generation + 1;
@@ -244,6 +247,10 @@ void PhysicsWorld::Attach(int id) {
         Bind(r.owner, id);
         return;
     }
+    if (r.owner >= 0 && CanJoinGroup(r)) {
+        JoinGroup(r.owner, id);
+        return;
+    }
     const ColliderShape shape = r.collider->shape();
     ObjectDesc d;
     d.shape = &shape;
@@ -286,7 +293,9 @@ void PhysicsWorld::Rebind(int body) {
 
 void PhysicsWorld::Detach(int id) {
     ColliderRecord& r = _colliders[static_cast<std::size_t>(id)];
-    if (r.body >= 0) {
+    if (r.child >= 0) {
+        LeaveGroup(id);
+    } else if (r.body >= 0) {
         // The body stays in the world without a shape, touching nothing.
         BodyRecord& br = _bodies[static_cast<std::size_t>(r.body)];
         br.collider = -1;
@@ -321,10 +330,12 @@ void PhysicsWorld::Reshape(ColliderRecord& r, int handle) {
 void PhysicsWorld::Refilter() {
     _layersVersion = _layers->version();
     for (ColliderRecord& r : _colliders) {
-        if (!r.collider || r.pending) continue;
+        if (!r.collider || r.pending || r.child >= 0) continue;
         const int handle = r.body >= 0 ? _bodies[static_cast<std::size_t>(r.body)].object : r.object;
         _backend->SetFilter(handle, GroupOf(r.layer), _layers->CollisionMask(r.layer));
     }
+    for (const BodyRecord& br : _bodies)
+        if (br.group >= 0) _backend->SetFilter(br.group, GroupOf(br.groupLayer), _layers->CollisionMask(br.groupLayer));
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -335,26 +346,14 @@ void PhysicsWorld::SyncTransforms() {
     if (_jointsDirty) SyncJoints();
 }
 
-namespace {
-// Game objects lie scattered on the heap, and the sync reads two words of each every step: its layer,
-// just before its transform, and its transform's version, at the transform's end. Asking for those two
-// cache lines a few bodies ahead hides most of the wait (thousands of still plaque fragments); were the
-// layout to change, the hint would only miss, never read a wrong value.
-constexpr std::size_t kPrefetchAhead = 8;
-void Prefetch(const Transform* t) {
-    if (!t) return;
-    const char* p = reinterpret_cast<const char*>(t);
-    __builtin_prefetch(p - sizeof(int));
-    __builtin_prefetch(p + sizeof(Transform) - sizeof(std::uint64_t));
-}
-}  // namespace
-
 void PhysicsWorld::SyncBodies() {
     const std::size_t count = _bodies.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kPrefetchAhead < count) Prefetch(_bodies[i + kPrefetchAhead].transform);
+        if (i + physics_sync::kPrefetchAhead < count)
+            physics_sync::Prefetch(_bodies[i + physics_sync::kPrefetchAhead].transform);
         BodyRecord& br = _bodies[i];
         if (!br.rigidbody || br.pending) continue;
+        if (br.group >= 0) SyncGroup(br);
         const Transform& t = *br.transform;
         const std::uint64_t version = t.version();
         if (br.collider < 0) {

@@ -7,6 +7,7 @@
 #include "ShippedContent.h"
 #include "content/templates/DestructionView.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Tooth.h"
 #include "game/issues/destruction/Destruction.h"
@@ -48,6 +49,37 @@ TEST_F(ShippedChippedViews, EveryToothCanBeSharpenedIntoAPointThatHoldsTogether)
         EXPECT_GE(2 * held, sharpening->toBePeeledFragments.size());
         view->SetActive(false);
     }
+}
+
+// A cell rides on its tooth's body while attached, its own body off; one chipped off flies and falls
+// on its own body, and the cells the island test keeps are held up.
+TEST_F(ShippedChippedViews, ASharpenedCellFliesOnABodyOfItsOwn) {
+    engine::GameObject* root = Spawn("teeth_adult");
+    ASSERT_NE(root, nullptr);
+    Tooth* tooth = root->GetComponentsInChildren<Tooth>(true).front();
+    for (Tooth* other : root->GetComponentsInChildren<Tooth>(true)) other->gameObject().SetActive(other == tooth);
+    engine::GameObject* view = tooth->BuildView(Kind::ShapeChange);
+    ASSERT_NE(view, nullptr);
+    view->SetActive(true);
+    Sharpening* sharpening = view->GetComponent<Sharpening>();
+    ASSERT_NE(view->GetComponent<engine::Rigidbody>(), nullptr);
+    for (SharpeningFragment* piece : sharpening->toBePeeledFragments) EXPECT_FALSE(piece->rigidbodyCached()->enabled());
+    SharpeningFragment& piece = *sharpening->toBePeeledFragments.back();
+    const float y = piece.transform().position().y;
+    piece.PeelOff();
+    for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);
+    EXPECT_TRUE(piece.rigidbodyCached()->enabled());
+    EXPECT_FALSE(piece.rigidbodyCached()->isKinematic());
+    EXPECT_FALSE(piece.colliderCached()->enabled());
+    EXPECT_LT(piece.transform().position().y, y - 0.01f) << "it falls";
+    // The island test ran on the cells left on the tooth: what it kept is held up.
+    int kept = 0;
+    for (SharpeningFragment* other : sharpening->toBePeeledFragments)
+        if (!other->peeled()) {
+            ++kept;
+            EXPECT_GE(sharpening->CountSupporters(*other), Sharpening::kSupportersNeeded);
+        }
+    EXPECT_GT(kept, 0);
 }
 
 TEST_F(ShippedChippedViews, EveryToothCanBeBrokenIntoAStumpAndTwelvePieces) {

@@ -42,15 +42,28 @@ struct ParkedShape : btEmptyShape {
     btVector3 spot;
 };
 
-struct BulletObject {
-    std::unique_ptr<btCollisionObject> object;  // a btRigidBody unless the type is Static
-    btRigidBody* body = nullptr;
-    std::unique_ptr<btCollisionShape> shape;  // null: no collider's shape, `parked` stands in
-    std::unique_ptr<ParkedShape> parked;
+// One collider's shape, with what resizing it needs.
+struct ShapeSlot {
+    std::unique_ptr<btCollisionShape> shape;
     ColliderShape::Kind kind = ColliderShape::Kind::Sphere;
     int direction = 1;
     MeshEntry* mesh = nullptr;
     btVector3 extents{0, 0, 0};  // half size of the shape's bounds, to notice a shrink
+};
+
+// A shape of a group, reported as a collider of its own.
+struct GroupChild : ShapeSlot {
+    int userId = -1;
+};
+
+struct BulletObject : ShapeSlot {
+    std::unique_ptr<btCollisionObject> object;  // a btRigidBody unless the type is Static
+    btRigidBody* body = nullptr;
+    // `shape` null: no collider's shape, `parked` stands in (or, for a group, `compound`).
+    std::unique_ptr<ParkedShape> parked;
+    std::unique_ptr<btCompoundShape> compound;  // a group's, holding its children's shapes in their order
+    std::vector<GroupChild> children;
+    bool groupStale = false;  // a child was added, moved or removed since its bounds were last updated
     BodyType type = BodyType::Static;
     BodyParams params;
     int group = 0;
@@ -100,6 +113,7 @@ struct BulletWorld::Impl {
     const BulletObject& Get(int handle) const { return objects[static_cast<std::size_t>(handle)]; }
     btCollisionShape* ShapeOf(BulletObject& o, int handle) {
         if (o.shape) return o.shape.get();
+        if (o.compound) return o.compound.get();
         if (!o.parked) o.parked = std::make_unique<ParkedShape>(handle);
         return o.parked.get();
     }
@@ -112,10 +126,21 @@ struct BulletWorld::Impl {
     bool MovedThisStep(const btCollisionObject& co) const { return Get(co.getUserIndex3()).movedStep >= step; }
     void SleepUnmoved();
 
+    // BulletGroups.cpp
+    static constexpr int kGroupUserId = -2;  // a group's own user id: its children are the ones reported
+    // The user id reported for `co`, or for its child `child` when it is a group (-1: none).
+    int ReportedId(const btCollisionObject& co, int child) const;
+    static bool Reported(const btCollisionObject& co) {
+        return co.getUserIndex() >= 0 || co.getUserIndex() == kGroupUserId;
+    }
+    void MarkGroupStale(int handle);
+    void RefreshGroups();  // bounds of the groups changed since the last step or query
+    std::vector<int> staleGroups;
+
     // BulletShapes.cpp
-    std::unique_ptr<btCollisionShape> MakeShape(BulletObject& o, const ColliderShape& shape);
+    std::unique_ptr<btCollisionShape> MakeShape(ShapeSlot& o, const ColliderShape& shape);
     // Sizes the shape for `shape` under `scale`; returns true if it shrank along some axis.
-    bool ResizeShape(BulletObject& o, const ColliderShape& shape, const glm::vec3& scale);
+    bool ResizeShape(ShapeSlot& o, const ColliderShape& shape, const glm::vec3& scale);
     btVector3 Inertia(BulletObject& o, btScalar mass);
     // Never null; the entry has no shape when the mesh is unusable (told once on stderr).
     MeshEntry* AcquireMesh(const Mesh& mesh);

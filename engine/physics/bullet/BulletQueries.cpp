@@ -12,30 +12,38 @@ constexpr float kLongestRay = 1e5f;
 bool Accepts(const btBroadphaseProxy* proxy, std::uint32_t mask, bool includeTriggers) {
     if (!(static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & mask)) return false;
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return o->getUserIndex() >= 0 && (includeTriggers || o->hasContactResponse());
+    return BulletWorld::Impl::Reported(*o) && (includeTriggers || o->hasContactResponse());
 }
 
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     RayCallback(const btVector3& from, const btVector3& to, std::uint32_t mask, bool triggers)
         : ClosestRayResultCallback(from, to), mask(mask), triggers(triggers) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(proxy, mask, triggers); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        // A group's hit names the child it is on.
+        child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
     std::uint32_t mask;
     bool triggers;
+    int child = -1;  // of the closest hit so far
 };
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    OverlapCallback(const btCollisionObject* query, std::uint32_t mask, bool triggers,
-                    std::vector<std::uint32_t>& marks, std::uint32_t mark, std::vector<int>& out)
-        : query(query), mask(mask), triggers(triggers), marks(marks), mark(mark), out(out) {}
+    OverlapCallback(const BulletWorld::Impl& world, const btCollisionObject* query, std::uint32_t mask,
+                    bool triggers, std::vector<std::uint32_t>& marks, std::uint32_t mark, std::vector<int>& out)
+        : world(world), query(query), mask(mask), triggers(triggers), marks(marks), mark(mark), out(out) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(proxy, mask, triggers); }
 
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                             const btCollisionObjectWrapper* b, int, int indexB) override {
         if (point.getDistance() > 0) return 0;
-        const btCollisionObject* other =
-            a->getCollisionObject() == query ? b->getCollisionObject() : a->getCollisionObject();
-        const auto id = static_cast<std::size_t>(other->getUserIndex());
+        const bool queryFirst = a->getCollisionObject() == query;
+        const int reported = queryFirst ? world.ReportedId(*b->getCollisionObject(), indexB)
+                                        : world.ReportedId(*a->getCollisionObject(), indexA);
+        if (reported < 0) return 0;
+        const auto id = static_cast<std::size_t>(reported);
         if (id >= marks.size()) marks.resize(id + 1, 0);
         if (marks[id] != mark) {  // a mesh reports one point per triangle
             marks[id] = mark;
@@ -44,6 +52,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         return 0;
     }
 
+    const BulletWorld::Impl& world;
     const btCollisionObject* query;
     std::uint32_t mask;
     bool triggers;
@@ -62,13 +71,16 @@ bool BulletWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, f
     const glm::vec3 dir = direction / length;
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * distance);
     RayCallback callback(from, to, mask, includeTriggers);
+    _impl->RefreshGroups();
     _impl->world.rayTest(from, to, callback);
     if (!callback.hasHit()) return false;
+    const int userId = _impl->ReportedId(*callback.m_collisionObject, callback.child);
+    if (userId < 0) return false;
     hit.point = ToGlm(callback.m_hitPointWorld);
     const btVector3 n = callback.m_hitNormalWorld;
     hit.normal = n.length2() > 0 ? ToGlm(n.normalized()) : -dir;
     hit.distance = callback.m_closestHitFraction * distance;
-    hit.userId = callback.m_collisionObject->getUserIndex();
+    hit.userId = userId;
     return true;
 }
 
@@ -82,7 +94,8 @@ void BulletWorld::OverlapSphere(const glm::vec3& center, float radius, std::uint
         std::fill(w.queryMarks.begin(), w.queryMarks.end(), 0u);
         w.queryMark = 1;
     }
-    OverlapCallback callback(&w.queryObject, mask, includeTriggers, w.queryMarks, w.queryMark, out);
+    w.RefreshGroups();
+    OverlapCallback callback(w, &w.queryObject, mask, includeTriggers, w.queryMarks, w.queryMark, out);
     w.world.contactTest(&w.queryObject, callback);
 }
 

@@ -30,7 +30,7 @@ std::string MeshProblem(const Mesh& mesh) {
 
 }  // namespace
 
-std::unique_ptr<btCollisionShape> BulletWorld::Impl::MakeShape(BulletObject& o, const ColliderShape& shape) {
+std::unique_ptr<btCollisionShape> BulletWorld::Impl::MakeShape(ShapeSlot& o, const ColliderShape& shape) {
     o.kind = shape.kind;
     o.direction = shape.direction;
     o.extents = btVector3(0, 0, 0);
@@ -55,7 +55,7 @@ std::unique_ptr<btCollisionShape> BulletWorld::Impl::MakeShape(BulletObject& o, 
     return nullptr;
 }
 
-bool BulletWorld::Impl::ResizeShape(BulletObject& o, const ColliderShape& shape, const glm::vec3& scale) {
+bool BulletWorld::Impl::ResizeShape(ShapeSlot& o, const ColliderShape& shape, const glm::vec3& scale) {
     const glm::vec3 s = glm::abs(scale);
     btVector3 extents;
     switch (shape.kind) {

@@ -1,3 +1,4 @@
+#include "engine/physics/bullet/BulletAllocator.h"
 #include "engine/physics/bullet/BulletImpl.h"
 
 #include <algorithm>
@@ -151,7 +152,14 @@ void BulletWorld::Impl::SleepUnmoved() {
     awake.resize(kept);
 }
 
-BulletWorld::BulletWorld() : _impl(std::make_unique<Impl>()) {}
+namespace {
+std::unique_ptr<BulletWorld::Impl> MakeImpl() {
+    InstallBulletAllocator();  // before the world's first allocation
+    return std::make_unique<BulletWorld::Impl>();
+}
+}  // namespace
+
+BulletWorld::BulletWorld() : _impl(MakeImpl()) {}
 BulletWorld::~BulletWorld() = default;
 
 void BulletWorld::SetGravity(const glm::vec3& g) {
@@ -186,12 +194,15 @@ int BulletWorld::Add(const ObjectDesc& d) {
     o.group = static_cast<int>(d.group);
     o.mask = static_cast<int>(d.mask);
     o.tag = d.tag;
-    if (d.shape) {
+    if (d.isGroup) {
+        o.type = BodyType::Static;
+        o.compound = std::make_unique<btCompoundShape>(true, 0);
+    } else if (d.shape) {
         o.shape = w.MakeShape(o, *d.shape);
         if (o.shape) w.ResizeShape(o, *d.shape, d.scale);
     }
     btCollisionShape* shape = w.ShapeOf(o, handle);
-    if (d.type == BodyType::Static) {
+    if (o.type == BodyType::Static) {
         o.object = std::make_unique<btCollisionObject>();
         o.object->setCollisionShape(shape);
         o.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
@@ -205,7 +216,7 @@ int BulletWorld::Add(const ObjectDesc& d) {
     const btTransform t = ToBt(d.pose);
     co->setWorldTransform(t);
     co->setInterpolationWorldTransform(t);
-    co->setUserIndex(d.userId);
+    co->setUserIndex(d.isGroup ? Impl::kGroupUserId : d.userId);
     co->setUserIndex2(d.ownerId);
     co->setUserIndex3(handle);
     if (d.trigger) co->setCollisionFlags(co->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -224,6 +235,7 @@ void BulletWorld::Remove(int handle) {
     while (!o.joints.empty()) RemoveJoint(o.joints.back());
     w.RemoveFromWorld(o);
     if (o.awakeListed) std::erase(w.awake, handle);
+    if (o.groupStale) std::erase(w.staleGroups, handle);
     MeshEntry* mesh = o.mesh;
     o = BulletObject{};
     if (mesh) w.ReleaseMesh(mesh);
@@ -243,7 +255,7 @@ void BulletWorld::SetPose(int handle, const Pose& pose) {
         _impl->MarkMoved(handle);
     }
     // A parked box stays where it is, wherever its body goes.
-    if (o.shape) _impl->world.updateSingleAabb(co);
+    if (o.shape || o.compound) _impl->world.updateSingleAabb(co);
 }
 
 Pose BulletWorld::GetPose(int handle) const { return ToPose(_impl->Get(handle).object->getWorldTransform()); }
@@ -400,6 +412,7 @@ void BulletWorld::WakeUp(int handle) {
 
 void BulletWorld::Step(float dt) {
     Impl& w = *_impl;
+    w.RefreshGroups();
     w.world.stepSimulation(dt, 0, dt);
     w.Project();
     w.SleepUnmoved();
@@ -422,12 +435,16 @@ void BulletWorld::CollectTriggerOverlaps(std::vector<std::uint64_t>& keys) const
         const btCollisionObject* a = m->getBody0();
         const btCollisionObject* b = m->getBody1();
         if (a->hasContactResponse() && b->hasContactResponse()) continue;
-        int ia = a->getUserIndex(), ib = b->getUserIndex();
+        if (!_impl->Reported(*a) || !_impl->Reported(*b)) continue;
+        // A manifold keeps points slightly apart too; only real overlap counts. A group's points name
+        // the child they are on (one child per manifold).
+        int touching = -1;
+        for (int p = 0; p < points && touching < 0; ++p)
+            if (m->getContactPoint(p).getDistance() <= 0) touching = p;
+        if (touching < 0) continue;
+        const btManifoldPoint& point = m->getContactPoint(touching);
+        int ia = _impl->ReportedId(*a, point.m_index0), ib = _impl->ReportedId(*b, point.m_index1);
         if (ia < 0 || ib < 0) continue;
-        // A manifold keeps points slightly apart too; only real overlap counts.
-        bool touching = false;
-        for (int p = 0; p < points && !touching; ++p) touching = m->getContactPoint(p).getDistance() <= 0;
-        if (!touching) continue;
         if (ia > ib) std::swap(ia, ib);
         keys.push_back(static_cast<std::uint64_t>(ia) << 32 | static_cast<std::uint32_t>(ib));
     }

@@ -36,6 +36,9 @@ struct ObjectDesc {
     int userId = -1;   // reported by contacts and queries; -1: never reported
     int ownerId = -1;  // two objects with the same owner (>= 0) never touch
     int tag = -1;      // the caller's record, handed back by CollectAwakeDynamics
+    // A group: a static object whose shape is the children AddChild gives it (`shape` is not used), each
+    // reported by its own user id.
+    bool isGroup = false;
     BodyParams body;
     glm::vec3 velocity{0.0f};
     glm::vec3 angularVelocity{0.0f};
@@ -85,6 +88,17 @@ public:
     void SetContact(int handle, int userId, bool trigger);
     void SetFilter(int handle, std::uint32_t group, std::uint32_t mask);
     Bounds GetBounds(int handle) const;
+
+    // A group's children (see ObjectDesc::isGroup): primitive shapes posed in the group's frame, moved
+    // as one when the group moves. Children are addressed by index, from 0 in the order they came.
+    // Returns the new child's index; meshes are not taken (-1).
+    int AddChild(int group, const ColliderShape& shape, const glm::vec3& scale, const Pose& local, int userId);
+    // The last child takes the index of the one removed: returns that child's user id (-1 when the one
+    // removed was the last).
+    int RemoveChild(int group, int index);
+    void SetChildPose(int group, int index, const Pose& local);
+    int ChildCount(int group) const;
+    Bounds GetChildBounds(int group, int index) const;
 
     void SetBodyType(int handle, BodyType type);
     void SetBodyParams(int handle, const BodyParams& params);

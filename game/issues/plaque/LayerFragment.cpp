@@ -56,11 +56,14 @@ void LayerFragment::ChangeMaterial(const engine::MaterialPtr& newMaterial) {
 }
 
 void LayerFragment::Launch(const JumpAway& jump) {
+    // The collider goes first: a piece that rode on its tooth's body while attached gets its own body
+    // now, and that body must not take the collider for its shape.
+    if (_colliderCached) _colliderCached->SetEnabled(false);
     if (_rigidbodyCached) {
+        _rigidbodyCached->SetEnabled(true);
         _rigidbodyCached->SetIsKinematic(false);
         _rigidbodyCached->SetUseGravity(true);
     }
-    if (_colliderCached) _colliderCached->SetEnabled(false);
     // The draws come in a fixed order (back, side, up, spin), so a seed replays the same flight.
     engine::Random& r = random();
     const float back = -r.Range(0.0f, jump.forward);

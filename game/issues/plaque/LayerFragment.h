@@ -21,7 +21,8 @@ engine::Random& FragmentRandom(const engine::Engine& engine);
 // how long the touch must last, what "finished" looks like and when the piece counts as attached.
 //
 // The piece's components sit on its own object: a renderer, a trigger collider and (for the pieces
-// that fly off) a rigid body. They are looked up once, when the piece is created, never per contact.
+// that fly off) a rigid body, which may be switched off while the piece rides on a body of its tooth's
+// and is switched on when it flies. They are looked up once, when the piece is created, never per contact.
 class LayerFragment : public engine::Component {
 public:
     // Loose pieces that fall below this world height are frozen, so that physics stops simulating
