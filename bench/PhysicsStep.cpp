@@ -8,19 +8,19 @@
 // case); argument 0: they fall without colliders, as peeled plaque does in the game.
 //
 // Counters: median_us (median step), allocs_per_step (global operator new) and bullet_allocs_per_step
-// (Bullet's own allocator), and on our layer ratio_to_plain (our median over plain Bullet's, same
+// (blocks Bullet's allocator took from the heap; freed ones are reused), and on our layer ratio_to_plain (our median over plain Bullet's, same
 // argument, same run).
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/BulletAllocator.h"
 #include "engine/physics/bullet/BulletImpl.h"  // ParkedShape: plain Bullet gets the same tuning
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -30,20 +30,11 @@
 #include "support/CountingNew.h"
 
 namespace {
-std::atomic<long> gBulletAllocs{0};
-}  // namespace
 
-namespace {
-
-void* CountedBulletAlloc(std::size_t n) {
-    ++gBulletAllocs;
-    return std::malloc(n);
-}
-void BulletFree(void* p) { std::free(p); }
-
-// Before anything in the program asks Bullet for memory.
-const bool gBulletCounted = [] {
-    btAlignedAllocSetCustom(CountedBulletAlloc, BulletFree);
+// Before anything in the program asks Bullet for memory: plain Bullet runs on the same blocks as our
+// layer, and the pool counts what it takes from the heap.
+const bool gBulletPooled = [] {
+    engine::InstallBulletAllocator();
     return true;
 }();
 
@@ -122,12 +113,12 @@ void Run(benchmark::State& state, Prepare&& prepare, StepFn&& step, bool plain) 
     timing.samples.reserve(1 << 20);
     for (auto _ : state) {
         prepare(n++);
-        const long news = counting_new::Count(), bullet = gBulletAllocs.load();
+        const long news = counting_new::Count(), bullet = engine::BulletHeapAllocations();
         const auto start = std::chrono::steady_clock::now();
         step();
         const auto end = std::chrono::steady_clock::now();
         timing.news += counting_new::Count() - news;
-        timing.bulletAllocs += gBulletAllocs.load() - bullet;
+        timing.bulletAllocs += engine::BulletHeapAllocations() - bullet;
         const double seconds = std::chrono::duration<double>(end - start).count();
         state.SetIterationTime(seconds);
         if (timing.samples.size() < timing.samples.capacity()) timing.samples.push_back(seconds);

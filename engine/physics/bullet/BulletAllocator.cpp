@@ -25,6 +25,7 @@ struct FreeBlock {
 struct Pools {
     std::mutex mutex;
     FreeBlock* free[kClasses] = {};
+    long fromHeap = 0;
 };
 
 Pools& ThePools() {
@@ -41,13 +42,15 @@ int ClassOf(std::size_t size) {
 
 void* Allocate(std::size_t size) {
     const int c = ClassOf(size);
-    if (c >= 0) {
+    {
         Pools& pools = ThePools();
         std::lock_guard<std::mutex> lock(pools.mutex);
-        if (FreeBlock* block = pools.free[c]) {
+        if (c >= 0 && pools.free[c]) {
+            FreeBlock* block = pools.free[c];
             pools.free[c] = block->next;
             return block;
         }
+        ++pools.fromHeap;
     }
     const std::size_t capacity = c >= 0 ? kSmallest << c : size;
     auto* raw = static_cast<unsigned char*>(std::malloc(kHeader + capacity));
@@ -72,6 +75,12 @@ void Release(void* memory) {
 }
 
 }  // namespace
+
+long BulletHeapAllocations() {
+    Pools& pools = ThePools();
+    std::lock_guard<std::mutex> lock(pools.mutex);
+    return pools.fromHeap;
+}
 
 void InstallBulletAllocator() {
     static const bool installed = [] {
