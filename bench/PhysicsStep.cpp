@@ -8,7 +8,7 @@
 // case); argument 0: they fall without colliders, as peeled plaque does in the game.
 //
 // Counters: median_us (median step), allocs_per_step (global operator new) and bullet_allocs_per_step
-// (blocks Bullet's allocator took from the heap; freed ones are reused), and on our layer ratio_to_plain (our median over plain Bullet's, same
+// (times Bullet's allocator went to the heap; freed blocks are reused), and on our layer ratio_to_plain (our median over plain Bullet's, same
 // argument, same run).
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"

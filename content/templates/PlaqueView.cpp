@@ -112,6 +112,9 @@ PlaqueShell PlaqueShellOf(const engine::Mesh& crown, int fragments) {
 engine::GameObject* BuildPlaqueView(engine::Scene& scene, engine::Transform& tooth, const PlaqueShell& shell,
                                     const engine::MaterialPtr& material) {
     engine::GameObject& view = scene.CreateObject("Plaque", &tooth);
+    // The blobs ride on the view's body while they stick (one physics object per tooth as the face
+    // sways); a blob's own body wakes when it is knocked off.
+    view.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
     const int layer = LayerFragment::ContactLayer();
     std::vector<DecayFragment*> front, all;
     all.reserve(shell.spots.size());
@@ -122,7 +125,9 @@ engine::GameObject* BuildPlaqueView(engine::Scene& scene, engine::Transform& too
         go.transform().SetLocalPosition(spot.position);
         go.transform().SetLocalRotation(spot.rotation);
         go.transform().SetLocalScale(glm::vec3(2.0f * shell.radius * PatchSize(i)));
-        go.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+        auto& body = go.AddComponent<engine::Rigidbody>();
+        body.SetIsKinematic(true);
+        body.SetEnabled(false);
         auto& collider = go.AddComponent<engine::SphereCollider>();
         collider.SetIsTrigger(true);
         collider.SetRadius(0.5f);  // the blob's own size, scaled with it

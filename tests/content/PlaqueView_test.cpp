@@ -64,6 +64,7 @@ TEST_F(ShippedPlaque, EveryToothCarriesAShellOfFragmentsWithItsFrontCounted) {
                 auto* look = f->gameObject().GetComponent<engine::MeshRenderer>();
                 ASSERT_TRUE(body && sphere && look);
                 EXPECT_TRUE(body->isKinematic());
+                EXPECT_FALSE(body->enabled()) << "it rides on the view's body until it is knocked off";
                 EXPECT_TRUE(sphere->isTrigger());
                 EXPECT_FALSE(look->castShadows);
                 EXPECT_EQ(f->gameObject().layer(), LayerFragment::ContactLayer());
@@ -75,6 +76,30 @@ TEST_F(ShippedPlaque, EveryToothCarriesAShellOfFragmentsWithItsFrontCounted) {
         scene->Destroy(teeth.front()->transform().parent()->parent()->gameObject());
         engine.Frame(1.0 / 60);
     }
+}
+
+// A blob knocked off flies and falls on its own body; the rest stay where they were on the tooth.
+TEST_F(ShippedPlaque, AKnockedOffBlobFliesOnABodyOfItsOwn) {
+    const std::vector<Tooth*> teeth = SpawnTeeth("teeth_adult");
+    ASSERT_FALSE(teeth.empty());
+    engine::GameObject* view = teeth.front()->BuildView(Kind::Plaque);
+    ASSERT_NE(view, nullptr);
+    view->SetActive(true);
+    ASSERT_NE(view->GetComponent<engine::Rigidbody>(), nullptr);
+    Decay* layer = view->GetComponent<Decay>();
+    DecayFragment& blob = *layer->allDecayFragments.front();
+    DecayFragment& other = *layer->allDecayFragments.back();
+    const glm::vec3 from = blob.transform().position(), stays = other.transform().position();
+    engine.Frame(1.0 / 60);
+    blob.EnablePeeling();
+    blob.PeelOff();
+    for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);
+    EXPECT_TRUE(blob.IsPeeledOff());
+    EXPECT_TRUE(blob.rigidbodyCached()->enabled());
+    EXPECT_FALSE(blob.colliderCached()->enabled());
+    EXPECT_LT(blob.transform().position().y, from.y - 0.01f) << "it falls";
+    EXPECT_FALSE(other.IsPeeledOff());
+    EXPECT_EQ(other.transform().position(), stays);
 }
 
 // The tool's tip sits on the Default layer; fragments meet nothing else, so neither their neighbours

@@ -17,6 +17,10 @@ constexpr std::size_t kSmallest = 32;
 constexpr std::uint32_t kUnpooled = 0xFFu;
 // Before each block: its class, padded so that the block keeps the heap's 16-byte alignment.
 constexpr std::size_t kHeader = 16;
+// A class with no block left takes this much from the heap at once, cut into blocks. Bodies made in
+// play keep their blocks, so the arrays that come and go would otherwise find the list empty now and
+// then; a slab makes that a rare event rather than a steady trickle.
+constexpr std::size_t kSlab = 64 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -40,23 +44,43 @@ int ClassOf(std::size_t size) {
     return -1;
 }
 
+unsigned char* Stamp(unsigned char* raw, std::uint32_t c) {
+    *reinterpret_cast<std::uint32_t*>(raw) = c;
+    return raw + kHeader;
+}
+
+// The caller holds the lock; the class's list is empty.
+void* Refill(Pools& pools, int c) {
+    const std::size_t stride = kHeader + (kSmallest << c);
+    const std::size_t count = stride < kSlab ? kSlab / stride : 1;
+    auto* slab = static_cast<unsigned char*>(std::malloc(stride * count));
+    if (!slab) return nullptr;
+    ++pools.fromHeap;
+    // The slab is never handed back: its blocks go round the list for as long as the program runs.
+    for (std::size_t i = 1; i < count; ++i) {
+        auto* block = reinterpret_cast<FreeBlock*>(Stamp(slab + i * stride, static_cast<std::uint32_t>(c)));
+        block->next = pools.free[c];
+        pools.free[c] = block;
+    }
+    return Stamp(slab, static_cast<std::uint32_t>(c));
+}
+
 void* Allocate(std::size_t size) {
     const int c = ClassOf(size);
-    {
-        Pools& pools = ThePools();
+    Pools& pools = ThePools();
+    if (c < 0) {
+        auto* raw = static_cast<unsigned char*>(std::malloc(kHeader + size));
+        if (!raw) return nullptr;
         std::lock_guard<std::mutex> lock(pools.mutex);
-        if (c >= 0 && pools.free[c]) {
-            FreeBlock* block = pools.free[c];
-            pools.free[c] = block->next;
-            return block;
-        }
         ++pools.fromHeap;
+        return Stamp(raw, kUnpooled);
     }
-    const std::size_t capacity = c >= 0 ? kSmallest << c : size;
-    auto* raw = static_cast<unsigned char*>(std::malloc(kHeader + capacity));
-    if (!raw) return nullptr;
-    *reinterpret_cast<std::uint32_t*>(raw) = c >= 0 ? static_cast<std::uint32_t>(c) : kUnpooled;
-    return raw + kHeader;
+    std::lock_guard<std::mutex> lock(pools.mutex);
+    if (FreeBlock* block = pools.free[c]) {
+        pools.free[c] = block->next;
+        return block;
+    }
+    return Refill(pools, c);
 }
 
 void Release(void* memory) {

@@ -8,7 +8,7 @@ namespace engine {
 // so play settles to no heap allocation. Idempotent; must run before Bullet allocates anything, which
 // BulletWorld's constructor sees to.
 void InstallBulletAllocator();
-// How many blocks the pool has taken from the heap so far (none once play has settled).
+// How many times the pool has gone to the heap so far (rarely, once play has settled).
 long BulletHeapAllocations();
 
 }  // namespace engine
