@@ -25,13 +25,13 @@ struct SharpeningCells {
 
 // The grid's pitch: a front incisor is about 8 cells wide.
 inline constexpr float kSharpeningCellSize = 0.04f;
-// A cell's collider is authored at twice the pitch on a cell object of half size: its support is
-// looked for within twice that authored radius (a cell to be ground off stays while more than nine
-// attached ones are that near), while in the world it reaches one pitch, so the tool takes a small
-// patch at once and neighbouring colliders overlap little (each moving collider costs the physics
-// its overlaps).
-inline constexpr float kSharpeningReachOfSpacing = 2.0f;
-inline constexpr float kSharpeningCellScale = 0.5f;
+// A cell's collider is authored at four pitches on a cell object of a quarter size: its support is
+// looked for within twice that authored radius, eight pitches (a cell to be ground off stays while
+// more than nine attached ones are that near, so a corner holds while the tool grinds it and falls
+// when about half of the tooth's cells to grind are gone), while in the world it reaches one pitch,
+// so the tool takes a small patch at once and neighbouring colliders overlap little.
+inline constexpr float kSharpeningReachOfSpacing = 4.0f;
+inline constexpr float kSharpeningCellScale = 0.25f;
 
 SharpeningCells SharpeningCellsOf(const engine::ToothShape& crown, float cellSize = kSharpeningCellSize);
 

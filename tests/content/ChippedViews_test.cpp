@@ -82,6 +82,41 @@ TEST_F(ShippedChippedViews, ASharpenedCellFliesOnABodyOfItsOwn) {
     EXPECT_GT(kept, 0);
 }
 
+// The tool grinds a tooth from its biting edge down: a good part of the pieces to grind off must go
+// under the tool, one by one, before the rest falls for want of support and the tooth counts as
+// sharpened (the first chip must not drop whole corners).
+TEST_F(ShippedChippedViews, EveryToothIsGroundPieceByPieceBeforeTheRestFalls) {
+    for (std::size_t t = 0; t < 32; ++t) {
+        engine::GameObject* root = Spawn("teeth_adult");
+        ASSERT_NE(root, nullptr);
+        std::vector<Tooth*> teeth = root->GetComponentsInChildren<Tooth>(true);
+        ASSERT_EQ(teeth.size(), 32u);
+        Tooth* tooth = teeth[t];
+        SCOPED_TRACE(tooth->toothId);
+        for (Tooth* other : teeth) other->gameObject().SetActive(other == tooth);
+        engine::GameObject* view = tooth->BuildView(Kind::ShapeChange);
+        ASSERT_NE(view, nullptr);
+        view->SetActive(true);
+        Sharpening* sharpening = view->GetComponent<Sharpening>();
+        const std::size_t pieces = sharpening->toBePeeledFragments.size();
+        std::size_t chips = 0;
+        while (!sharpening->sharpened() && chips < pieces) {
+            SharpeningFragment* edge = nullptr;  // the attached piece nearest the biting edge
+            for (SharpeningFragment* piece : sharpening->toBePeeledFragments)
+                if (!piece->peeled() &&
+                    (!edge || piece->transform().localPosition().y > edge->transform().localPosition().y))
+                    edge = piece;
+            ASSERT_NE(edge, nullptr);
+            edge->PeelOff();
+            ++chips;
+        }
+        EXPECT_TRUE(sharpening->sharpened());
+        EXPECT_GE(3 * chips, pieces) << chips << " chips of " << pieces << " pieces";
+        scene->Destroy(*root);
+        engine.Frame(1.0 / 60);
+    }
+}
+
 TEST_F(ShippedChippedViews, EveryToothCanBeBrokenIntoAStumpAndTwelvePieces) {
     engine::GameObject* root = Spawn("teeth_adult");
     ASSERT_NE(root, nullptr);

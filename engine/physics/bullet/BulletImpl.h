@@ -135,6 +135,7 @@ struct BulletWorld::Impl {
     }
     void MarkGroupStale(int handle);
     void RefreshGroups();  // bounds of the groups changed since the last step or query
+    std::vector<int> groups;  // every group's handle
     std::vector<int> staleGroups;
 
     // BulletShapes.cpp

@@ -1,5 +1,6 @@
 #include "engine/physics/bullet/BulletImpl.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -34,7 +35,12 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
                     bool triggers, std::vector<std::uint32_t>& marks, std::uint32_t mark, std::vector<int>& out)
         : world(world), query(query), mask(mask), triggers(triggers), marks(marks), mark(mark), out(out) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(proxy, mask, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        // Groups are looked through by OverlapGroups.
+        return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex() !=
+                   BulletWorld::Impl::kGroupUserId &&
+               Accepts(proxy, mask, triggers);
+    }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
                              const btCollisionObjectWrapper* b, int, int indexB) override {
@@ -60,6 +66,52 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     std::uint32_t mark;
     std::vector<int>& out;
 };
+
+// How far `p`, in a child's own frame, lies outside the child's shape (0 or less: inside it).
+btScalar DistanceOutside(const GroupChild& child, const btVector3& p) {
+    switch (child.kind) {
+        case ColliderShape::Kind::Sphere:
+            return p.length() - static_cast<const btSphereShape*>(child.shape.get())->getRadius();
+        case ColliderShape::Kind::Box: {
+            const btVector3 half = static_cast<const btBoxShape*>(child.shape.get())->getHalfExtentsWithMargin();
+            const btVector3 q = p.absolute() - half;
+            const btScalar zero = 0;
+            const btVector3 out(std::max(q.x(), zero), std::max(q.y(), zero), std::max(q.z(), zero));
+            return out.length() + std::min(std::max(q.x(), std::max(q.y(), q.z())), zero);
+        }
+        case ColliderShape::Kind::Capsule: {
+            const auto* capsule = static_cast<const btCapsuleShape*>(child.shape.get());
+            const int axis = capsule->getUpAxis();
+            btVector3 onAxis(0, 0, 0);
+            onAxis[axis] = std::clamp(p[axis], -capsule->getHalfHeight(), capsule->getHalfHeight());
+            return (p - onAxis).length() - capsule->getRadius();
+        }
+        case ColliderShape::Kind::Mesh:
+            break;  // never in a group
+    }
+    return BT_LARGE_FLOAT;
+}
+
+// The children of every group on the masked layers that the sphere overlaps: a sphere against a
+// group's primitive children needs no contact algorithm, which Bullet's contact test would make and
+// drop for every child near the sphere.
+void OverlapGroups(const BulletWorld::Impl& w, const btVector3& centre, btScalar radius, std::uint32_t mask,
+                   std::vector<int>& out) {
+    const btVector3 reach(radius, radius, radius);
+    for (int handle : w.groups) {
+        const BulletObject& o = w.Get(handle);
+        if (!(static_cast<std::uint32_t>(o.group) & mask) || o.children.empty()) continue;
+        const btTransform& pose = o.object->getWorldTransform();
+        btVector3 lo, hi;
+        o.compound->getAabb(pose, lo, hi);
+        if (!TestAabbAgainstAabb2(lo, hi, centre - reach, centre + reach)) continue;
+        const btVector3 local = pose.invXform(centre);
+        for (std::size_t i = 0; i < o.children.size(); ++i) {
+            const btTransform& t = o.compound->getChildTransform(static_cast<int>(i));
+            if (DistanceOutside(o.children[i], t.invXform(local)) <= radius) out.push_back(o.children[i].userId);
+        }
+    }
+}
 
 }  // namespace
 
@@ -97,6 +149,7 @@ void BulletWorld::OverlapSphere(const glm::vec3& center, float radius, std::uint
     w.RefreshGroups();
     OverlapCallback callback(w, &w.queryObject, mask, includeTriggers, w.queryMarks, w.queryMark, out);
     w.world.contactTest(&w.queryObject, callback);
+    if (includeTriggers) OverlapGroups(w, ToBt(center), radius, mask, out);  // groups hold only triggers
 }
 
 }  // namespace engine

@@ -197,6 +197,7 @@ int BulletWorld::Add(const ObjectDesc& d) {
     if (d.isGroup) {
         o.type = BodyType::Static;
         o.compound = std::make_unique<btCompoundShape>(true, 0);
+        w.groups.push_back(handle);
     } else if (d.shape) {
         o.shape = w.MakeShape(o, *d.shape);
         if (o.shape) w.ResizeShape(o, *d.shape, d.scale);
@@ -236,6 +237,7 @@ void BulletWorld::Remove(int handle) {
     w.RemoveFromWorld(o);
     if (o.awakeListed) std::erase(w.awake, handle);
     if (o.groupStale) std::erase(w.staleGroups, handle);
+    if (o.compound) std::erase(w.groups, handle);
     MeshEntry* mesh = o.mesh;
     o = BulletObject{};
     if (mesh) w.ReleaseMesh(mesh);

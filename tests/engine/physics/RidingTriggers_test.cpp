@@ -102,6 +102,42 @@ TEST_F(RidingTriggers, QueriesAndBoundsNameTheCell) {
     EXPECT_NEAR(b.max.y, -0.9f, 0.02f);
 }
 
+// A small sphere just inside or just outside riders of each primitive shape, turned with their body.
+TEST_F(RidingTriggers, OverlapsMeetRidersOfEveryShapeAtTheirSurface) {
+    GameObject& box = Object("box", glm::vec3(0.0f), tooth);
+    box.transform().SetLocalPosition({0, 1, 0});
+    auto& boxCollider = box.AddComponent<BoxCollider>();
+    boxCollider.SetSize(glm::vec3(0.2f, 0.4f, 0.2f));
+    boxCollider.SetIsTrigger(true);
+    GameObject& capsule = Object("capsule", glm::vec3(0.0f), tooth);
+    capsule.transform().SetLocalPosition({1, 1, 0});
+    auto& capsuleCollider = capsule.AddComponent<CapsuleCollider>();
+    capsuleCollider.SetRadius(0.05f);
+    capsuleCollider.SetHeight(0.4f);
+    capsuleCollider.SetIsTrigger(true);
+    tooth->SetRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 0, 1)));
+    struct Probe {
+        Collider* collider;
+        glm::vec3 local;  // on the rider's object
+        bool meets;
+    };
+    const Probe probes[] = {
+        {&boxCollider, {0, 0.2f + 0.005f, 0}, true},        {&boxCollider, {0, 0.2f + 0.02f, 0}, false},
+        {&boxCollider, {0.1f + 0.012f, 0.2f + 0.012f, 0}, false}, {&capsuleCollider, {0, 0.2f + 0.005f, 0}, true},
+        {&capsuleCollider, {0, 0.2f + 0.02f, 0}, false},    {&capsuleCollider, {0.05f + 0.005f, 0.1f, 0}, true},
+        {&capsuleCollider, {0.05f + 0.02f, 0.1f, 0}, false},
+    };
+    std::vector<Collider*> found;
+    for (const Probe& probe : probes) {
+        const glm::vec3 at = probe.collider->transform().TransformPoint(probe.local);
+        world.OverlapSphere(at, 0.01f, LayerMask::kEverything, found);
+        EXPECT_EQ(found, probe.meets ? std::vector<Collider*>{probe.collider} : std::vector<Collider*>{})
+            << probe.collider->gameObject().name() << " at " << probe.local.x << ", " << probe.local.y;
+    }
+    world.OverlapSphere(boxCollider.transform().position(), 0.01f, LayerMask::kEverything, found, false);
+    EXPECT_TRUE(found.empty()) << "triggers left out when asked";
+}
+
 TEST_F(RidingTriggers, ALayerTheToolDoesNotMeetEndsTheContactAtTheNextStep) {
     const int ghost = PhysicsLayers::Global().Add("Ghost");
     PhysicsLayers::Global().SetCollision(PhysicsLayers::kDefault, ghost, false);
