@@ -30,7 +30,9 @@ struct ColliderShape {
 // A collider moves with the nearest Rigidbody on its object or a parent, when that body has no other
 // collider yet (one collider per body: the first to enter the world gives the body its shape). Any
 // other collider is a static one that follows its own transform when game code moves it (a trigger on
-// a tooth that moves with the jaw); one under a dynamic body follows it a step behind.
+// a tooth that moves with the jaw); one under a dynamic body follows it a step behind. Triggers riding
+// on a body (other than its own shape) are held together as one physics object that follows the body,
+// so a body carrying a thousand of them moves as one; each still reports and is found as itself.
 class Collider : public Component {
 public:
     bool isTrigger() const { return _isTrigger; }

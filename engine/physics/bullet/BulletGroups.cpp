@@ -67,8 +67,6 @@ void BulletWorld::SetChildPose(int group, int index, const Pose& local) {
     w.MarkGroupStale(group);
 }
 
-int BulletWorld::ChildCount(int group) const { return static_cast<int>(_impl->Get(group).children.size()); }
-
 Bounds BulletWorld::GetChildBounds(int group, int index) const {
     const BulletObject& o = _impl->Get(group);
     const btTransform t = o.object->getWorldTransform() * o.compound->getChildTransform(index);

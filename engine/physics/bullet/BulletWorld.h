@@ -97,7 +97,6 @@ public:
     // removed was the last).
     int RemoveChild(int group, int index);
     void SetChildPose(int group, int index, const Pose& local);
-    int ChildCount(int group) const;
     Bounds GetChildBounds(int group, int index) const;
 
     void SetBodyType(int handle, BodyType type);
