@@ -88,12 +88,12 @@ void PhysicsWorld::SyncGroup(BodyRecord& br) {
             physics_sync::Prefetch(_colliders[static_cast<std::size_t>(br.members[i + kPrefetchAhead])].transform);
         ColliderRecord& r = _colliders[static_cast<std::size_t>(br.members[i])];
         const std::uint64_t chain = ChainVersion(r, t);
-        if (chain == r.chain && !r.dirty && !resized && LayerOf(r) == r.layer) continue;
-        if (!r.dirty && !resized && LayerOf(r) == r.layer && r.transform->lossyScale() == r.scale) {
+        const bool refit = r.dirty || resized || LayerOf(r) != r.layer;
+        if (!refit && chain == r.chain) continue;
+        if (!refit && r.transform->lossyScale() == r.scale) {
             // Moved on the body: posed again in its frame.
             if (!toBody) toBody = BodyPose(*br.rigidbody).Inverse();
             r.chain = chain;
-            r.version = r.transform->version();
             _backend->SetChildPose(br.group, r.child, *toBody * ColliderPose(*r.collider));
             continue;
         }
